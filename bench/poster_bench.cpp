@@ -30,7 +30,7 @@ MainWindow* window = nullptr;
 void BM_PictureBoxLoad(benchmark::State& state) {
   const ByteBuffer& bytes = PictureBytes();
   for (auto _ : state) {
-    if (!window->baseBox()->setPictureBytes(bytes)) state.SkipWithError("not a picture");
+    if (!window->baseBox()->setPictureBytes(bytes).ok()) state.SkipWithError("not a picture");
   }
 }
 BENCHMARK(BM_PictureBoxLoad)->Unit(benchmark::kMillisecond);
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   plakora::bench::window = window.get();
   // The box as after loading the picture, not the built-in one, when they differ.
-  if (!window->baseBox()->setPictureBytes(plakora::bench::PictureBytes())) return 2;
+  if (!window->baseBox()->setPictureBytes(plakora::bench::PictureBytes()).ok()) return 2;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

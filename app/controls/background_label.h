@@ -16,6 +16,7 @@ class BackgroundLabel : public QWidget {
 
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
+  Qt::Alignment alignment() const { return alignment_; }
   void setBackgroundPicture(const QImage& picture);
 
  protected:

@@ -11,7 +11,9 @@ void DrawCaption(QPainter& painter, const QRect& rect, const QString& caption, c
   painter.setFont(font);
   painter.setPen(colour);
   painter.setBackgroundMode(Qt::TransparentMode);
-  painter.drawText(rect, static_cast<int>(alignment) | Qt::TextSingleLine | Qt::TextShowMnemonic,
+  painter.drawText(rect,
+                   static_cast<int>(alignment) | Qt::TextSingleLine | Qt::TextShowMnemonic |
+                       Qt::TextDontClip,
                    caption);
 }
 

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
+#include <utility>
 
 #include "blend_over_colour.h"
 #include "runtime/picture/decode_picture.h"
@@ -28,10 +29,11 @@ PictureBox::PictureBox(PictureMode mode, const QColor& background, QWidget* pare
 
 PictureBox::~PictureBox() { stopAnimation(); }
 
-bool PictureBox::setPictureBytes(const ByteBuffer& bytes) {
+DecodedPicture PictureBox::setPictureBytes(const ByteBuffer& bytes) {
   const QSize box = mode_ == PictureMode::Stretched ? size() : QSize();
-  const QImage first = DecodePicture(bytes, box);
-  if (first.isNull()) return false;
+  DecodedPicture decoded = ReadPicture(bytes, box);
+  if (!decoded.ok()) return decoded;
+  const QImage first = std::exchange(decoded.image, QImage());
 
   stopAnimation();
   if (SniffPictureFormat(bytes) == PictureFormat::Gif) {
@@ -50,7 +52,7 @@ bool PictureBox::setPictureBytes(const ByteBuffer& bytes) {
     }
   }
   showFrame(first);
-  return true;
+  return decoded;
 }
 
 void PictureBox::showFrame(const QImage& frame) {

@@ -9,6 +9,7 @@
 
 #include "app/window/control_description.h"
 #include "imaging/byte_buffer.h"
+#include "runtime/picture/decode_picture.h"
 
 class QMovie;
 
@@ -23,9 +24,9 @@ class PictureBox : public QWidget {
   PictureBox(PictureMode mode, const QColor& background, QWidget* parent = nullptr);
   ~PictureBox() override;
 
-  // Decodes `bytes` by their content and shows them. When they are no picture (or too large
-  // to decode safely) nothing changes and false is returned.
-  bool setPictureBytes(const ByteBuffer& bytes);
+  // Decodes `bytes` by their content and shows them. When they give no picture nothing
+  // changes and the result says why. The picture itself stays with the box.
+  DecodedPicture setPictureBytes(const ByteBuffer& bytes);
 
   bool hasPicture() const { return !shown_.isNull(); }
   bool isAnimated() const { return movie_ != nullptr; }

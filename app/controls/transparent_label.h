@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+#include <optional>
 
 namespace plakora {
 
@@ -16,13 +18,25 @@ class TransparentLabel : public QWidget {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
 
+  // From now on a caption whose ink would run past the label is drawn at the largest size,
+  // not below `minimumPixelSize`, at which it lies inside; one that fits is drawn as it is.
+  void shrinkCaptionsToFit(int minimumPixelSize);
+  // False when the caption does not lie inside the label even at the smallest size allowed.
+  bool captionFits() const { return captionFont_.has_value(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void fitCaption();
+
   QString caption_;
   QColor textColour_;
   Qt::Alignment alignment_;
+  int minimumPixelSize_ = 0;  // 0: captions are drawn in the label's font, cut at its edges
+  std::optional<QFont> captionFont_;  // the font the caption is drawn in, when it fits
 };
 
 }  // namespace plakora

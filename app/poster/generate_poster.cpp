@@ -32,7 +32,7 @@ BgrxRows RowsOf(const ByteBuffer& bmpImage) {
 PosterResult GeneratePoster(CapturableWindow& window, const PosterRequest& request) {
   PosterResult result;
   result.filePath = PosterFilePath(request.desktopFolder, request.deviceText, request.amount);
-  if (const auto problem = AmountNameProblem(request.amount)) {
+  if (const auto problem = PosterNameProblem(request.deviceText, request.amount)) {
     result.error = *problem;
     return result;
   }

@@ -4,17 +4,17 @@
 #include <QDir>
 
 namespace plakora {
+namespace {
 
-QString PosterFolderPath(const QString& desktopFolder) {
-  return QDir(desktopFolder).filePath(QString::fromUtf8(kPosterFolderName));
-}
+const QString kExtension = QStringLiteral(".jpg");
 
-QString PosterFilePath(const QString& desktopFolder, const QString& deviceText,
-                       const QString& amount) {
-  return QDir(PosterFolderPath(desktopFolder)).filePath(deviceText + amount + QStringLiteral("元.jpg"));
-}
+// Names are limited to 255 bytes on Linux and 255 UTF-16 units on Windows; a name's UTF-8
+// bytes are never fewer than its UTF-16 units, so the byte limit keeps both. The poster is
+// written under a temporary name seven characters longer (".XXXXXX") before it is renamed.
+constexpr qsizetype kMaxNameLength = 255;
+constexpr qsizetype kTemporarySuffixLength = 7;
 
-std::optional<QString> AmountNameProblem(const QString& amount) {
+std::optional<QString> AmountCharacterProblem(const QString& amount) {
   // Refused everywhere alike, so a poster name made on one system is valid on the others.
   static const QString kRefused = QStringLiteral("\\/:*?\"<>|");
   for (const QChar c : amount) {
@@ -24,6 +24,31 @@ std::optional<QString> AmountNameProblem(const QString& amount) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
       return QStringLiteral("金额含有控制字符");
     }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString PosterFolderPath(const QString& desktopFolder) {
+  return QDir(desktopFolder).filePath(QString::fromUtf8(kPosterFolderName));
+}
+
+QString PosterBaseName(const QString& deviceText, const QString& amount) {
+  return deviceText + amount + QStringLiteral("元");
+}
+
+QString PosterFilePath(const QString& desktopFolder, const QString& deviceText,
+                       const QString& amount) {
+  return QDir(PosterFolderPath(desktopFolder)).filePath(PosterBaseName(deviceText, amount) + kExtension);
+}
+
+std::optional<QString> PosterNameProblem(const QString& deviceText, const QString& amount) {
+  if (auto problem = AmountCharacterProblem(amount)) return problem;
+  const QString temporaryName =
+      PosterBaseName(deviceText, amount) + kExtension + QString(kTemporarySuffixLength, u'X');
+  if (temporaryName.toUtf8().size() > kMaxNameLength) {
+    return QStringLiteral("文件名太长");
   }
   return std::nullopt;
 }

@@ -12,8 +12,10 @@
 #include <QScreen>
 
 #include "app/controls/background_label.h"
+#include "app/controls/caption_fitting.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
+#include "app/poster/amount_text.h"
 #include "app/poster/generate_poster.h"
 #include "app/poster/poster_names.h"
 #include "app/poster/widget_window_capture.h"
@@ -22,6 +24,7 @@
 #include "current_device_text.h"
 #include "escape_closes_window.h"
 #include "font_table.h"
+#include "picture_problem_text.h"
 #include "runtime/files/read_file_bytes.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
@@ -52,6 +55,18 @@ ByteBuffer BuiltinPictureBytes(BuiltinPicture picture) {
 // Any code the 390 × 520 poster can still show reads at four times that size, so huge
 // pictures are searched at a reduced scale instead of at full size.
 constexpr QSize kQrSearchBox(4 * 390, 4 * 520);
+
+// Below this nobody reads an amount off a poster.
+constexpr int kMinimumAmountPixelSize = 12;
+
+// One size for every device digit, so that posters of different devices side by side match,
+// and the largest at which each lies whole inside the label.
+QFont DeviceDigitFont(const BackgroundLabel& label) {
+  QStringList digits;
+  for (std::size_t i = 1; i <= kDeviceTexts.size(); ++i) digits << QString::number(i);
+  return FontFittingCaptions(digits, label.font(), label.size(), label.alignment(), 1)
+      .value_or(label.font());
+}
 
 // Left and top that centre the outer window on the whole primary screen, truncated toward
 // zero; negative on a screen smaller than the window.
@@ -116,6 +131,9 @@ void MainWindow::buildControls() {
   previewButton_ = qobject_cast<QPushButton*>(control(ControlName::OpenFolderButton));
   loadPictureButton_ = qobject_cast<QPushButton*>(control(ControlName::LoadPictureButton));
   editGroup_ = qobject_cast<QGroupBox*>(control(ControlName::EditGroup));
+
+  deviceLabel_->setFont(DeviceDigitFont(*deviceLabel_));
+  amountLabel_->shrinkCaptionsToFit(kMinimumAmountPixelSize);
 }
 
 void MainWindow::loadBuiltinPictures() {
@@ -124,7 +142,7 @@ void MainWindow::loadBuiltinPictures() {
     const ByteBuffer bytes = BuiltinPictureBytes(row.picture);
     bool shown = false;
     if (auto* box = qobject_cast<PictureBox*>(control(row.control))) {
-      shown = box->setPictureBytes(bytes);
+      shown = box->setPictureBytes(bytes).ok();
     } else if (auto* label = qobject_cast<BackgroundLabel*>(control(row.control))) {
       const QImage picture = DecodePicture(bytes);
       label->setBackgroundPicture(picture);
@@ -168,7 +186,22 @@ void MainWindow::onDeviceSelected() {
   currentDeviceText = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(selection)]);
 }
 
-void MainWindow::onAmountChanged() { amountLabel_->setCaption(amountEdit_->text()); }
+void MainWindow::onAmountChanged() { amountLabel_->setCaption(CleanAmount(amountEdit_->text())); }
+
+void MainWindow::showLoadFailure(const QString& fileName, const QString& reason) {
+  if (!statusBeforeLoadFailure_) statusBeforeLoadFailure_ = statusEdit_->text();
+  loadFailureShown_ = QStringLiteral("载入失败 -> %1，%2").arg(fileName, reason);
+  statusEdit_->setText(loadFailureShown_);
+}
+
+void MainWindow::clearLoadFailure() {
+  // Only the failure message is taken back: anything written over it since stays.
+  if (statusBeforeLoadFailure_ && statusEdit_->text() == loadFailureShown_) {
+    statusEdit_->setText(*statusBeforeLoadFailure_);
+  }
+  statusBeforeLoadFailure_.reset();
+  loadFailureShown_.clear();
+}
 
 void MainWindow::onLoadPictureClicked() {
   const QString path = fileChooser_->chooseFileToOpen(this, lastChosenFile_);
@@ -178,26 +211,39 @@ void MainWindow::onLoadPictureClicked() {
   const QString name = QFileInfo(path).fileName();
   const FileReadResult read = ReadFileBytes(path);
   if (!read.ok()) {
-    statusEdit_->setText(QStringLiteral("载入失败 -> %1，%2").arg(name, read.error));
+    showLoadFailure(name, read.error);
     return;
   }
   // Started first so that the search runs while the box decodes the same bytes.
   BackgroundQrRead qrCodes(read.bytes, kQrSearchBox);
-  if (!baseBox_->setPictureBytes(read.bytes)) {
-    statusEdit_->setText(QStringLiteral("载入失败 -> %1，无法识别为图片").arg(name));
+  if (const DecodedPicture shown = baseBox_->setPictureBytes(read.bytes); !shown.ok()) {
+    showLoadFailure(name, PictureProblemText(shown));
     return;
   }
   baseQrCodes_ = std::move(qrCodes);
+  clearLoadFailure();
 }
 
 void MainWindow::onGenerateClicked() {
+  statusBeforeLoadFailure_.reset();
   const QString amount = amountLabel_->caption();
+  const QString name = PosterBaseName(currentDeviceText, amount);
+  // The name's own faults first: they tell the merchant which characters to take out.
+  std::optional<QString> refusal = PosterNameProblem(currentDeviceText, amount);
+  if (!refusal && !amountLabel_->captionFits()) refusal = QStringLiteral("金额太长");
+  if (refusal) {
+    statusEdit_->setText(QStringLiteral("生成失败 -> ") + name + QStringLiteral("，") + *refusal);
+    return;
+  }
+  const QStringList expectedCodes = baseQrCodes_.codes();
   WidgetWindowCapture capture(this);
   const PosterResult result =
-      GeneratePoster(capture, {GetDesktopFolder(), currentDeviceText, amount, baseQrCodes_.codes()});
-  const QString name = currentDeviceText + amount + QStringLiteral("元");
+      GeneratePoster(capture, {GetDesktopFolder(), currentDeviceText, amount, expectedCodes});
   if (!result.ok()) {
     statusEdit_->setText(QStringLiteral("生成失败 -> ") + name + QStringLiteral("，") + result.error);
+  } else if (expectedCodes.isEmpty()) {
+    // A poster without a code takes no payment.
+    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + QStringLiteral("，图片中没有二维码"));
   } else if (!result.qrCodesKept) {
     statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + QStringLiteral("，二维码无法识别"));
   } else {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "control_description.h"
 #include "file_chooser.h"
@@ -57,8 +58,14 @@ class MainWindow : public QWidget {
   void onGenerateClicked();
   void onPreviewClicked();
 
+  void showLoadFailure(const QString& fileName, const QString& reason);
+  // After a successful load: the status line shows again what it showed before the failure.
+  void clearLoadFailure();
+
   std::unique_ptr<FileChooser> fileChooser_;
   QString lastChosenFile_;
+  std::optional<QString> statusBeforeLoadFailure_;
+  QString loadFailureShown_;
   BackgroundQrRead baseQrCodes_;  // the codes of the loaded picture
   QHash<ControlName, QWidget*> controls_;
 

@@ -29,7 +29,7 @@ struct BmpLayout {
   std::uint64_t dataStart = 0;
 };
 
-bool ReadLayout(ByteView bytes, BmpLayout& layout) {
+PictureProblem ReadLayout(ByteView bytes, BmpLayout& layout) {
   const std::uint32_t headerSize = ReadLittleEndian<std::uint32_t>(bytes, kFileHeaderSize);
   std::uint64_t tableEntrySize = 4;
   std::uint64_t masksSize = 0;
@@ -49,10 +49,10 @@ bool ReadLayout(ByteView bytes, BmpLayout& layout) {
     if (headerSize == kInfoHeaderSize && layout.compression == kBitFields) masksSize = 12;
     if (headerSize == kInfoHeaderSize && layout.compression == kAlphaBitFields) masksSize = 16;
   } else {
-    return false;
+    return PictureProblem::Damaged;
   }
-  if (bytes.size() < kFileHeaderSize + std::uint64_t{headerSize}) return false;
-  if (!FitsPixelBudget(layout.width, layout.height)) return false;
+  if (bytes.size() < kFileHeaderSize + std::uint64_t{headerSize}) return PictureProblem::Damaged;
+  if (!FitsPixelBudget(layout.width, layout.height)) return PictureProblem::TooLarge;
 
   std::uint64_t tableSize = 0;
   if (layout.bitCount <= 8) {
@@ -63,7 +63,7 @@ bool ReadLayout(ByteView bytes, BmpLayout& layout) {
   layout.dataStart =
       std::max<std::uint64_t>(ReadLittleEndian<std::uint32_t>(bytes, 10),
                               kFileHeaderSize + std::uint64_t{headerSize} + masksSize + tableSize);
-  return true;
+  return PictureProblem::None;
 }
 
 bool UncompressedDataIsComplete(ByteView bytes, const BmpLayout& layout) {
@@ -116,21 +116,28 @@ bool RunLengthDataIsComplete(ByteView bytes, const BmpLayout& layout) {
 
 }  // namespace
 
-bool IsCompleteBmp(ByteView bytes) {
+PictureProblem CheckBmpIsComplete(ByteView bytes) {
   BmpLayout layout;
-  if (!ReadLayout(bytes, layout)) return false;
+  if (const PictureProblem problem = ReadLayout(bytes, layout); problem != PictureProblem::None) {
+    return problem;
+  }
+  bool complete = false;
   switch (layout.compression) {
     case kRgb:
     case kBitFields:
     case kAlphaBitFields:
-      return UncompressedDataIsComplete(bytes, layout);
+      complete = UncompressedDataIsComplete(bytes, layout);
+      break;
     case kRle8:
-      return layout.bitCount == 8 && RunLengthDataIsComplete(bytes, layout);
+      complete = layout.bitCount == 8 && RunLengthDataIsComplete(bytes, layout);
+      break;
     case kRle4:
-      return layout.bitCount == 4 && RunLengthDataIsComplete(bytes, layout);
+      complete = layout.bitCount == 4 && RunLengthDataIsComplete(bytes, layout);
+      break;
     default:
-      return false;
+      break;
   }
+  return complete ? PictureProblem::None : PictureProblem::Damaged;
 }
 
 }  // namespace plakora

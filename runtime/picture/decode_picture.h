@@ -10,6 +10,8 @@ namespace plakora {
 
 // Pictures whose pixels would need more memory than this are refused before allocation.
 inline constexpr qint64 kMaxDecodedPixelBytes = qint64{256} << 20;
+// The same limit in pixels, as a merchant is told it.
+inline constexpr qint64 kMaxDecodedPixels = kMaxDecodedPixelBytes / 4;
 
 enum class DecodedPixels {
   Colour,
@@ -18,13 +20,33 @@ enum class DecodedPixels {
   Brightness,
 };
 
+// Why bytes gave no picture.
+enum class PictureProblem {
+  None,
+  NotAPicture,        // no picture format we know of
+  Damaged,            // a format we read, but the data is broken or cut off
+  TooLarge,           // decoding would need more memory than we allow
+  UnsupportedFormat,  // a known picture format we do not read (see formatName)
+};
+
+struct DecodedPicture {
+  QImage image;  // null unless problem is None
+  PictureProblem problem = PictureProblem::None;
+  const char* formatName = nullptr;  // the format's common name, for UnsupportedFormat
+  bool ok() const { return problem == PictureProblem::None; }
+};
+
 // Decodes a picture file held in memory. The format is recognised from the content alone
-// (JPEG, PNG, BMP, GIF, ICO, CUR, PCX), never from a file name. A valid `fitBox` lets a JPEG
-// far larger than the box decode at a reduced DCT scale that is still at least the box's
-// size in both directions. The result is Format_ARGB32 for pictures with alpha and
-// Format_RGB32 otherwise (see DecodedPixels::Brightness); a null image when the bytes are no
-// picture, are damaged or are too large to decode safely. For an animated GIF it is the first
-// frame.
+// (JPEG, PNG, BMP, GIF, ICO, CUR, PCX, and WebP and TIFF where Qt's plugins are installed),
+// never from a file name. A valid `fitBox` lets a JPEG far larger than the box decode at a
+// reduced DCT scale that is still at least the box's size in both directions. The picture is
+// turned upright by its Exif orientation. The image is Format_ARGB32 for pictures with alpha
+// and Format_RGB32 otherwise (see DecodedPixels::Brightness); for an animated GIF it is the
+// first frame. The libraries' own messages go to the "plakora.picture" logging category.
+DecodedPicture ReadPicture(ByteView bytes, QSize fitBox = {},
+                           DecodedPixels pixels = DecodedPixels::Colour);
+
+// ReadPicture's image alone: a null image when the bytes give no picture.
 QImage DecodePicture(ByteView bytes, QSize fitBox = {},
                      DecodedPixels pixels = DecodedPixels::Colour);
 

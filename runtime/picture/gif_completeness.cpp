@@ -28,34 +28,34 @@ bool SkipSubBlocks(ByteView bytes, std::size_t& pos) {
 
 }  // namespace
 
-bool IsCompleteGif(ByteView bytes) {
-  if (bytes.size() < kScreenDescriptorEnd) return false;
+PictureProblem CheckGifIsComplete(ByteView bytes) {
+  if (bytes.size() < kScreenDescriptorEnd) return PictureProblem::Damaged;
   // Qt allocates the whole logical screen, which the frame size does not tell.
   if (!FitsPixelBudget(ReadLittleEndian<std::uint16_t>(bytes, 6),
                        ReadLittleEndian<std::uint16_t>(bytes, 8))) {
-    return false;
+    return PictureProblem::TooLarge;
   }
   std::size_t pos = kScreenDescriptorEnd + ColorTableSize(bytes[10]);
   while (pos < bytes.size()) {
     const std::uint8_t block = bytes[pos++];
     if (block == kExtension) {
       ++pos;  // label
-      if (!SkipSubBlocks(bytes, pos)) return false;
+      if (!SkipSubBlocks(bytes, pos)) return PictureProblem::Damaged;
     } else if (block == kImage) {
-      if (pos + kImageDescriptorSize > bytes.size()) return false;
+      if (pos + kImageDescriptorSize > bytes.size()) return PictureProblem::Damaged;
       // A frame of no pixels is no picture; Qt would still scatter its data over the screen.
       if (ReadLittleEndian<std::uint16_t>(bytes, pos + 4) == 0 ||
           ReadLittleEndian<std::uint16_t>(bytes, pos + 6) == 0) {
-        return false;
+        return PictureProblem::Damaged;
       }
       pos += kImageDescriptorSize + ColorTableSize(bytes[pos + kImageDescriptorSize - 1]);
       ++pos;  // minimum code size
-      return SkipSubBlocks(bytes, pos);
+      return SkipSubBlocks(bytes, pos) ? PictureProblem::None : PictureProblem::Damaged;
     } else {
-      return false;  // the trailer before any image, or garbage
+      return PictureProblem::Damaged;  // the trailer before any image, or garbage
     }
   }
-  return false;
+  return PictureProblem::Damaged;
 }
 
 }  // namespace plakora

@@ -4,9 +4,12 @@
 #include <QSysInfo>
 #include <climits>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "runtime/picture/decode_picture.h"
+#include "runtime/picture/exif_orientation.h"
 #include "runtime/picture/jpeg_error_trap.h"
 #include "runtime/picture/picture_decoders.h"
 #include "runtime/picture/picture_memory.h"
@@ -18,6 +21,19 @@ namespace {
 // that each cost a pass over every block (about 10 ms for the largest picture allowed here).
 constexpr int kMaxScans = 100;
 
+// A progressive or multi-scan file keeps every DCT coefficient in memory while it decodes:
+// two bytes per sample at full size, 384 MB for a 48-megapixel CMYK photo. The pixels decoded
+// from it stay within kMaxDecodedPixelBytes.
+constexpr long kMaxCodecMemory = 400L << 20;
+// Past this size one such decode runs at a time, so the window's picture and its QR search
+// never hold two of them at once.
+constexpr std::uint64_t kLargeCoefficientBytes = std::uint64_t{64} << 20;
+
+std::mutex& LargeDecodeSlot() {
+  static std::mutex slot;
+  return slot;
+}
+
 // The padding byte must be 0xFF for Format_RGB32; the X variants leave it undefined.
 constexpr J_COLOR_SPACE kQImageColorSpace =
     QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
@@ -26,6 +42,8 @@ struct JpegReading {
   jpeg_decompress_struct codec;
   JpegErrorTrap trap;
   jpeg_progress_mgr progress;
+  PictureProblem problem;  // why reading stopped
+  QImageIOHandler::Transformations upright;
 };
 
 void StopAfterTooManyScans(j_common_ptr common) {
@@ -55,16 +73,39 @@ void ChooseScale(j_decompress_ptr codec, QSize fitBox) {
   }
 }
 
+QImageIOHandler::Transformations UprightFromMarkers(j_decompress_ptr codec) {
+  for (jpeg_saved_marker_ptr marker = codec->marker_list; marker != nullptr; marker = marker->next) {
+    if (marker->marker != JPEG_APP0 + 1) continue;
+    const auto upright = ExifUprightTransformation(ByteView(marker->data, marker->data_length));
+    if (upright != QImageIOHandler::TransformationNone) return upright;
+  }
+  return QImageIOHandler::TransformationNone;
+}
+
+std::uint64_t CoefficientBytes(j_decompress_ptr codec) {
+  std::uint64_t bytes = 0;
+  for (int i = 0; i < codec->num_components; ++i) {
+    const jpeg_component_info& component = codec->comp_info[i];
+    bytes += std::uint64_t{component.width_in_blocks} * component.height_in_blocks * DCTSIZE2 *
+             sizeof(JCOEF);
+  }
+  return bytes;
+}
+
 // Reads the header and starts decompression; false for anything unreadable or too large.
-bool StartReading(JpegReading* reading, ByteView bytes, QSize fitBox, DecodedPixels pixels) {
+bool StartReading(JpegReading* reading, ByteView bytes, QSize fitBox, DecodedPixels pixels,
+                  std::optional<std::lock_guard<std::mutex>>& largeDecode) {
   j_decompress_ptr codec = &reading->codec;
   if (setjmp(reading->trap.jump)) return false;
   jpeg_create_decompress(codec);
-  codec->mem->max_memory_to_use = kMaxDecodedPixelBytes;
+  codec->mem->max_memory_to_use = kMaxCodecMemory;
   reading->progress.progress_monitor = StopAfterTooManyScans;
   codec->progress = &reading->progress;
   jpeg_mem_src(codec, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_save_markers(codec, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(codec, TRUE);
+  reading->upright = UprightFromMarkers(codec);
+  if (SwapsSides(reading->upright)) fitBox.transpose();
 
   switch (codec->jpeg_color_space) {
     case JCS_GRAYSCALE:
@@ -83,7 +124,18 @@ bool StartReading(JpegReading* reading, ByteView bytes, QSize fitBox, DecodedPix
   }
   ChooseScale(codec, fitBox);
   jpeg_calc_output_dimensions(codec);
-  if (!FitsPixelBudget(codec->output_width, codec->output_height)) return false;
+  if (!FitsPixelBudget(codec->output_width, codec->output_height)) {
+    reading->problem = PictureProblem::TooLarge;
+    return false;
+  }
+  if (jpeg_has_multiple_scans(codec)) {
+    const std::uint64_t coefficients = CoefficientBytes(codec);
+    if (coefficients > static_cast<std::uint64_t>(kMaxCodecMemory)) {
+      reading->problem = PictureProblem::TooLarge;
+      return false;
+    }
+    if (coefficients > kLargeCoefficientBytes) largeDecode.emplace(LargeDecodeSlot());
+  }
   jpeg_start_decompress(codec);
   return true;
 }
@@ -123,6 +175,13 @@ bool ReadRows(JpegReading* reading, uchar* bits, qsizetype bytesPerLine, std::ui
   return true;
 }
 
+// The library's own words for why it stopped, for the log.
+void LogFailure(j_decompress_ptr codec) {
+  char message[JMSG_LENGTH_MAX] = {};
+  codec->err->format_message(reinterpret_cast<j_common_ptr>(codec), message);
+  qCInfo(lcPicture, "JPEG: %s", message);
+}
+
 QImage DecodeStarted(JpegReading* reading) {
   j_decompress_ptr codec = &reading->codec;
   const QImage::Format format = codec->out_color_space == JCS_GRAYSCALE
@@ -130,7 +189,10 @@ QImage DecodeStarted(JpegReading* reading) {
                                     : QImage::Format_RGB32;
   QImage image = NewPictureImage(static_cast<int>(codec->output_width),
                                  static_cast<int>(codec->output_height), format);
-  if (image.isNull()) return {};
+  if (image.isNull()) {
+    reading->problem = PictureProblem::TooLarge;
+    return {};
+  }
   std::vector<std::uint8_t> cmykRow;
   if (codec->out_color_space == JCS_CMYK) cmykRow.resize(std::size_t{codec->output_width} * 4);
   if (!ReadRows(reading, image.bits(), image.bytesPerLine(),
@@ -142,15 +204,25 @@ QImage DecodeStarted(JpegReading* reading) {
 
 }  // namespace
 
-QImage DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels) {
-  if (bytes.size() > ULONG_MAX) return {};
+StoredPicture DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels) {
+  if (bytes.size() > ULONG_MAX) return Refused(PictureProblem::TooLarge);
   JpegReading reading{};
+  reading.problem = PictureProblem::Damaged;
   reading.codec.err = ArmJpegErrorTrap(reading.trap);
   reading.codec.err->emit_message = RefuseMissingPixelData;
+  std::optional<std::lock_guard<std::mutex>> largeDecode;
   QImage image;
-  if (StartReading(&reading, bytes, fitBox, pixels)) image = DecodeStarted(&reading);
+  if (StartReading(&reading, bytes, fitBox, pixels, largeDecode)) image = DecodeStarted(&reading);
+  if (image.isNull()) {
+    const int code = reading.codec.err->msg_code;
+    if (code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE) {
+      reading.problem = PictureProblem::TooLarge;
+    }
+    if (reading.codec.err->msg_code != 0) LogFailure(&reading.codec);
+  }
   jpeg_destroy_decompress(&reading.codec);
-  return image;
+  if (image.isNull()) return Refused(reading.problem);
+  return {std::move(image), PictureProblem::None, reading.upright};
 }
 
 }  // namespace plakora

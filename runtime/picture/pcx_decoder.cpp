@@ -30,8 +30,8 @@ struct PcxHeader {
   std::size_t bytesPerPlaneLine = 0;
 };
 
-bool ReadHeader(ByteView bytes, PcxHeader& header) {
-  if (bytes.size() < kHeaderSize || bytes[2] != 1) return false;
+PictureProblem ReadHeader(ByteView bytes, PcxHeader& header) {
+  if (bytes.size() < kHeaderSize || bytes[2] != 1) return PictureProblem::Damaged;
   const std::uint8_t bitsPerPixel = bytes[3];
   const std::uint8_t planes = bytes[65];
   if (bitsPerPixel == 1 && planes == 1) {
@@ -45,21 +45,21 @@ bool ReadHeader(ByteView bytes, PcxHeader& header) {
   } else if (bitsPerPixel == 8 && planes == 4) {
     header.layout = Layout::Rgba;
   } else {
-    return false;
+    return PictureProblem::Damaged;
   }
   const int xMin = ReadLittleEndian<std::uint16_t>(bytes, 4);
   const int yMin = ReadLittleEndian<std::uint16_t>(bytes, 6);
   const int xMax = ReadLittleEndian<std::uint16_t>(bytes, 8);
   const int yMax = ReadLittleEndian<std::uint16_t>(bytes, 10);
-  if (xMax < xMin || yMax < yMin) return false;
+  if (xMax < xMin || yMax < yMin) return PictureProblem::Damaged;
   header.width = xMax - xMin + 1;
   header.height = yMax - yMin + 1;
-  if (!FitsPixelBudget(header.width, header.height)) return false;
+  if (!FitsPixelBudget(header.width, header.height)) return PictureProblem::TooLarge;
 
   header.planes = planes;
   header.bytesPerPlaneLine = ReadLittleEndian<std::uint16_t>(bytes, 66);
   const std::size_t neededPerPlane = (std::size_t(header.width) * bitsPerPixel + 7) / 8;
-  return header.bytesPerPlaneLine >= neededPerPlane;
+  return header.bytesPerPlaneLine >= neededPerPlane ? PictureProblem::None : PictureProblem::Damaged;
 }
 
 // Run-length decoding that may carry a run from one line into the next, as some writers do.
@@ -138,9 +138,11 @@ void ConvertLine(const PcxHeader& header, ByteView palette, const std::uint8_t* 
 
 }  // namespace
 
-QImage DecodePcx(ByteView bytes) {
+StoredPicture DecodePcx(ByteView bytes) {
   PcxHeader header;
-  if (!ReadHeader(bytes, header)) return {};
+  if (const PictureProblem problem = ReadHeader(bytes, header); problem != PictureProblem::None) {
+    return Refused(problem);
+  }
 
   ByteView data = bytes.subspan(kHeaderSize);
   ByteView palette;
@@ -156,19 +158,19 @@ QImage DecodePcx(ByteView bytes) {
   const std::size_t lineBytes = header.planes * header.bytesPerPlaneLine;
   const std::uint64_t neededBytes = std::uint64_t{lineBytes} * std::uint64_t(header.height);
   const std::uint64_t mostBytes = std::uint64_t{data.size()} / 2 * 63 + data.size() % 2;
-  if (mostBytes < neededBytes) return {};
+  if (mostBytes < neededBytes) return Refused(PictureProblem::Damaged);
 
   QImage image = NewPictureImage(
       header.width, header.height,
       header.layout == Layout::Rgba ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (image.isNull()) return {};
+  if (image.isNull()) return Refused(PictureProblem::TooLarge);
   std::vector<std::uint8_t> line(lineBytes);
   RunLengthReader reader(data);
   for (int y = 0; y < header.height; ++y) {
-    if (!reader.ReadLine(line)) return {};
+    if (!reader.ReadLine(line)) return Refused(PictureProblem::Damaged);
     ConvertLine(header, palette, line.data(), reinterpret_cast<QRgb*>(image.scanLine(y)));
   }
-  return image;
+  return {std::move(image), PictureProblem::None, {}};
 }
 
 }  // namespace plakora

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The decoders behind DecodePicture, one per format family. Internal to the runtime library.
+// The decoders behind ReadPicture, one per format family. Internal to the runtime library.
 #pragma once
 
 #include <QImage>
+#include <QImageIOHandler>
+#include <QLoggingCategory>
 #include <QSize>
 
 #include "imaging/byte_buffer.h"
@@ -11,20 +13,32 @@
 
 namespace plakora {
 
+Q_DECLARE_LOGGING_CATEGORY(lcPicture)
+
+// What a decoder hands back: the picture as stored, and how to turn it upright.
+struct StoredPicture {
+  QImage image;
+  PictureProblem problem = PictureProblem::None;
+  QImageIOHandler::Transformations upright = QImageIOHandler::TransformationNone;
+};
+
+inline StoredPicture Refused(PictureProblem problem) { return {QImage(), problem, {}}; }
+
 // True when a width × height picture of 32-bit pixels stays within kMaxDecodedPixelBytes.
 bool FitsPixelBudget(qint64 width, qint64 height);
 
-QImage DecodePng(ByteView bytes);
-QImage DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels);
-QImage DecodePcx(ByteView bytes);
-// BMP, GIF, ICO and CUR through Qt's image readers.
-QImage DecodeWithQtReader(ByteView bytes, PictureFormat format);
+StoredPicture DecodePng(ByteView bytes);
+// A `fitBox` given for the upright picture: the decoder turns it for rotated pictures.
+StoredPicture DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels);
+StoredPicture DecodePcx(ByteView bytes);
+// BMP, GIF, ICO, CUR, WebP and TIFF through Qt's image readers.
+StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format);
 
-// True when a BMP's header is sane and its pixel data covers every pixel, so Qt's reader,
+// Whether a BMP's header is sane and its pixel data covers every pixel, so Qt's reader,
 // which leaves missing pixels uninitialised, never hands back stale memory.
-bool IsCompleteBmp(ByteView bytes);
-// True when a GIF's logical screen fits the budget and its first image's data is all there;
+PictureProblem CheckBmpIsComplete(ByteView bytes);
+// Whether a GIF's logical screen fits the budget and its first image's data is all there;
 // Qt's reader would accept a cut-off frame and show the rest as background.
-bool IsCompleteGif(ByteView bytes);
+PictureProblem CheckGifIsComplete(ByteView bytes);
 
 }  // namespace plakora

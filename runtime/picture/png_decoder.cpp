@@ -29,19 +29,24 @@ class PngImage {
   png_image image_{};
 };
 
+StoredPicture Failed(png_image* info) {
+  qCInfo(lcPicture, "PNG: %s", info->message);
+  return Refused(PictureProblem::Damaged);
+}
+
 }  // namespace
 
-QImage DecodePng(ByteView bytes) {
+StoredPicture DecodePng(ByteView bytes) {
   PngImage png;
   png_image* info = png.get();
-  if (!png_image_begin_read_from_memory(info, bytes.data(), bytes.size())) return {};
-  if (!FitsPixelBudget(info->width, info->height)) return {};
+  if (!png_image_begin_read_from_memory(info, bytes.data(), bytes.size())) return Failed(info);
+  if (!FitsPixelBudget(info->width, info->height)) return Refused(PictureProblem::TooLarge);
 
   // The simplified API reports a tRNS chunk as an alpha channel too.
   const bool hasAlpha = (info->format & PNG_FORMAT_FLAG_ALPHA) != 0;
   QImage image = NewPictureImage(static_cast<int>(info->width), static_cast<int>(info->height),
                                  hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (image.isNull()) return {};
+  if (image.isNull()) return Refused(PictureProblem::TooLarge);
 
   info->format = kQImageByteOrder;
   // 16-bit files without gamma information are sRGB in practice; libpng would assume linear
@@ -49,8 +54,8 @@ QImage DecodePng(ByteView bytes) {
   info->flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   // The stride counts components; with one byte per component that is bytesPerLine.
   const auto rowStride = static_cast<png_int_32>(image.bytesPerLine());
-  if (!png_image_finish_read(info, nullptr, image.bits(), rowStride, nullptr)) return {};
-  return image;
+  if (!png_image_finish_read(info, nullptr, image.bits(), rowStride, nullptr)) return Failed(info);
+  return {std::move(image), PictureProblem::None, {}};
 }
 
 }  // namespace plakora

@@ -22,6 +22,10 @@ const char* QtFormatName(PictureFormat format) {
       return "ico";
     case PictureFormat::Cur:
       return "cur";  // Qt's ico reader takes cursors too; only the type field differs
+    case PictureFormat::WebP:
+      return "webp";
+    case PictureFormat::Tiff:
+      return "tiff";
     default:
       return nullptr;
   }
@@ -49,18 +53,27 @@ void JumpToLargestIcon(QImageReader& reader, std::size_t fileSize) {
   reader.jumpToImage(best);
 }
 
+PictureProblem CheckComplete(ByteView bytes, PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Bmp: return CheckBmpIsComplete(bytes);
+    case PictureFormat::Gif: return CheckGifIsComplete(bytes);
+    default: return PictureProblem::None;
+  }
+}
+
 }  // namespace
 
-QImage DecodeWithQtReader(ByteView bytes, PictureFormat format) {
+StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format) {
   const char* formatName = QtFormatName(format);
-  if (formatName == nullptr) return {};
-  if (format == PictureFormat::Bmp && !IsCompleteBmp(bytes)) return {};
-  if (format == PictureFormat::Gif && !IsCompleteGif(bytes)) return {};
+  if (formatName == nullptr) return Refused(PictureProblem::NotAPicture);
+  if (const PictureProblem problem = CheckComplete(bytes, format); problem != PictureProblem::None) {
+    return Refused(problem);
+  }
 
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
-  if (!buffer.open(QIODevice::ReadOnly)) return {};
+  if (!buffer.open(QIODevice::ReadOnly)) return Refused(PictureProblem::Damaged);
   // Qt's own limit (128 MiB) would refuse pictures the other decoders take.
   static const bool limitSet = [] {
     QImageReader::setAllocationLimit(static_cast<int>(kMaxDecodedPixelBytes >> 20));
@@ -69,18 +82,26 @@ QImage DecodeWithQtReader(ByteView bytes, PictureFormat format) {
   (void)limitSet;
   QImageReader reader(&buffer, formatName);
   reader.setAutoDetectImageFormat(false);  // the content was sniffed; no second guess
+  reader.setAutoTransform(false);          // turned upright with every other format
   if (format == PictureFormat::Ico || format == PictureFormat::Cur) {
     JumpToLargestIcon(reader, bytes.size());
   }
   // The reader's size is only a hint (an icon's directory entry, a GIF frame); the checks above
   // and Qt's own allocation limit cover what it misses.
   const QSize hinted = reader.size();
-  if (hinted.isValid() && !FitsPixelBudget(hinted.width(), hinted.height())) return {};
+  if (hinted.isValid() && !FitsPixelBudget(hinted.width(), hinted.height())) {
+    return Refused(PictureProblem::TooLarge);
+  }
+  const QImageIOHandler::Transformations upright = reader.transformation();
 
   QImage image;
-  if (!reader.read(&image)) return {};
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                       : QImage::Format_RGB32);
+  if (!reader.read(&image)) {
+    qCInfo(lcPicture, "%s: %s", formatName, qUtf8Printable(reader.errorString()));
+    return Refused(PictureProblem::Damaged);
+  }
+  return {image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                        : QImage::Format_RGB32),
+          PictureProblem::None, upright};
 }
 
 }  // namespace plakora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app_test_support.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -20,7 +22,16 @@ void TypeAmount(MainWindow& window, const QString& text) {
   edit->setFocus();
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(edit, c.toLatin1());
+    } else {
+      // What a Chinese input method does: it commits the character it composed.
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(c));
+      QCoreApplication::sendEvent(edit, &commit);
+    }
+  }
 }
 
 QImage Paint(QWidget* widget) {
@@ -38,6 +49,17 @@ int CountPixels(const QImage& image, const QRect& rect, const std::function<bool
     for (int x = inside.left(); x <= inside.right(); ++x) count += test(image.pixel(x, y)) ? 1 : 0;
   }
   return count;
+}
+
+QRect DifferenceBounds(const QImage& a, const QImage& b, const QRect& area) {
+  QRect bounds;
+  const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
 }
 
 bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }

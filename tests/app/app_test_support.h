@@ -43,6 +43,10 @@ QImage Paint(QWidget* widget);
 // Pixels inside `rect` for which `test` holds.
 int CountPixels(const QImage& image, const QRect& rect, const std::function<bool(QRgb)>& test);
 
+// The bounding box of the pixels inside `area` that differ between two paints of the same
+// size; a null rect when none do.
+QRect DifferenceBounds(const QImage& a, const QImage& b, const QRect& area);
+
 bool IsRed(QRgb p);
 bool IsDark(QRgb p);
 bool IsNearWhite(QRgb p);

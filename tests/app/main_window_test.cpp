@@ -44,7 +44,7 @@ class MainWindowTest : public QObject {
 
   void startStateOfTheControls() {
     MainWindow window;
-    QCOMPARE(currentDeviceText, QString("1号设备_"));
+    QCOMPARE(currentDeviceText, QString("1号设备"));
     QCOMPARE(window.deviceLabel()->caption(), QString("1"));
     QCOMPARE(window.amountLabel()->caption(), QString("10"));
     QCOMPARE(window.captionLabel()->caption(), QString("长按识别二维码"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Editing the poster through the window: device, amount and base picture.
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,39 @@ QString SolidPicture(const QTemporaryDir& dir, const QString& name, QColor colou
   const QString path = dir.filePath(name);
   image.save(path, format);
   return path;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+quint32 Crc32(const char* data, int size) {
+  quint32 crc = 0xFFFFFFFF;
+  for (int i = 0; i < size; ++i) {
+    crc ^= static_cast<quint8>(data[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void PutBigEndian(QByteArray& bytes, int at, quint32 value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+// A PNG of one pixel whose header claims the given size.
+QByteArray PngHeaderOnly(quint32 width, quint32 height) {
+  QImage one(1, 1, QImage::Format_RGB32);
+  one.fill(Qt::white);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  one.save(&buffer, "PNG");
+  // IHDR's type and data are bytes 12 to 28, width and height first; its CRC follows.
+  PutBigEndian(png, 16, width);
+  PutBigEndian(png, 20, height);
+  PutBigEndian(png, 29, Crc32(png.constData() + 12, 17));
+  return png;
 }
 
 // Half of the file at `from`, written to `to`.
@@ -96,10 +130,10 @@ class PosterEditingTest : public QObject {
     QTRY_COMPARE(currentDeviceText, deviceText);
   }
 
-  void pickingTheFirstDeviceAgainDropsTheUnderscore() {
+  void pickingDeviceOneAgainKeepsItsText() {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
-    QCOMPARE(currentDeviceText, QString("1号设备_"));
+    QCOMPARE(currentDeviceText, QString("1号设备"));
     PickDevice(window, 1);
     QTRY_COMPARE(currentDeviceText, QString("2号设备"));
     PickDevice(window, 0);
@@ -107,20 +141,62 @@ class PosterEditingTest : public QObject {
     QCOMPARE(window.deviceLabel()->caption(), QString("1"));
   }
 
-  void typedAmountIsCopiedUnchanged_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("whole number") << "25";
-    QTest::newRow("decimal") << "12.50";
-    QTest::newRow("letters and spaces") << "a b";
-    QTest::newRow("file-name characters") << "a/b:c";
-    QTest::newRow("empty") << "";
+  // The device label is 48 × 52 at (24, 9); every digit is drawn whole, all at one size.
+  void deviceDigitsLieWholeInsideTheLabel() {
+    MainWindow window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    const QRect label(24, 9, 48, 52);
+    const auto reddish = [](QRgb p) { return qRed(p) - qBlue(p) > 40; };
+    QList<QRect> inks;
+    for (int index = 0; index < 5; ++index) {
+      PickDevice(window, index);
+      QTRY_COMPARE(window.deviceLabel()->caption(), QString::number(index + 1));
+      const QImage client = Paint(&window);
+      QRect ink;
+      for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+          if (reddish(client.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+        }
+      }
+      QVERIFY2(label.adjusted(1, 1, -1, -1).contains(ink), qPrintable(QString::number(index + 1)));
+      inks << ink;
+    }
+    // One size: the digits share their height and baseline.
+    for (const QRect& ink : inks) {
+      QVERIFY(std::abs(ink.bottom() - inks[0].bottom()) <= 1);
+      QVERIFY(std::abs(ink.height() - inks[0].height()) <= 2);
+    }
   }
-  void typedAmountIsCopiedUnchanged() {
+
+  void amountIsCleanedAsPeopleTypeIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole number") << "25" << "25";
+    QTest::newRow("decimal") << "12.50" << "12.50";
+    QTest::newRow("letters and inner space") << "a b" << "a b";
+    QTest::newRow("file-name characters") << "a/b:c" << "a/b:c";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("outer spaces") << "  25 " << "25";
+    QTest::newRow("ideographic spaces") << "　25　" << "25";
+    QTest::newRow("full-width digits") << "１０" << "10";
+    QTest::newRow("full-width point") << "１２．５" << "12.5";
+    QTest::newRow("ideographic full stop") << "12。5" << "12.5";
+    QTest::newRow("full-width comma") << "1，000" << "1,000";
+    QTest::newRow("yen sign") << "¥10" << "10";
+    QTest::newRow("full-width yen sign and space") << "￥ 10" << "10";
+    QTest::newRow("trailing yuan") << "10元" << "10";
+    QTest::newRow("yuan after a space") << "10 元" << "10";
+    QTest::newRow("yuan alone") << "元" << "";
+    QTest::newRow("yuan inside stays") << "1元5" << "1元5";
+  }
+  void amountIsCleanedAsPeopleTypeIt() {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     TypeAmount(window, typed);
-    QCOMPARE(window.amountLabel()->caption(), typed);
+    QCOMPARE(window.amountLabel()->caption(), shown);
+    QCOMPARE(window.amountEdit()->text(), typed);
   }
 
   void shorterAmountLeavesNoTrace() {
@@ -135,22 +211,6 @@ class PosterEditingTest : public QObject {
     TypeAmount(edited, "1");
     const QRect header(0, 0, 384, 80);
     QCOMPARE(Paint(&edited).copy(header), Paint(&reference).copy(header));
-  }
-
-  void wideAmountIsCentredAndCutAtTheLabelEdges() {
-    MainWindow window;
-    QVERIFY(ShowAndWaitForExposure(window));
-    TypeAmount(window, "88888");
-    const QImage client = Paint(&window);
-    // The text overflows the 40-pixel label on both sides but nothing is drawn outside it.
-    QVERIFY(CountPixels(client, {178, 20, 4, 40}, IsDark) > 0);
-    QVERIFY(CountPixels(client, {214, 20, 4, 40}, IsDark) > 0);
-    MainWindow plain;
-    QVERIFY(ShowAndWaitForExposure(plain));
-    TypeAmount(plain, "");
-    const QImage empty = Paint(&plain);
-    QCOMPARE(client.copy(170, 20, 8, 40), empty.copy(170, 20, 8, 40));
-    QCOMPARE(client.copy(218, 20, 4, 40), empty.copy(218, 20, 4, 40));
   }
 
   void ampersandUnderlinesTheNextCharacter() {
@@ -201,9 +261,13 @@ class PosterEditingTest : public QObject {
     QTest::newRow("directory") << "folder"
                                << "载入失败 -> folder，这是一个文件夹";
     QTest::newRow("truncated jpeg") << "cut.jpg"
-                                    << "载入失败 -> cut.jpg，无法识别为图片";
+                                    << "载入失败 -> cut.jpg，图片已损坏";
     QTest::newRow("truncated png") << "cut.png"
-                                   << "载入失败 -> cut.png，无法识别为图片";
+                                   << "载入失败 -> cut.png，图片已损坏";
+    QTest::newRow("too large") << "huge.png"
+                               << "载入失败 -> huge.png，图片太大（最多 6710 万像素）";
+    QTest::newRow("format we do not read") << "photo.heic"
+                                           << "载入失败 -> photo.heic，不支持的图片格式 HEIC";
     QTest::newRow("no read permission") << "locked.png"
                                         << "载入失败 -> locked.png，无法打开文件";
     QTest::newRow("vanishes after choosing") << "vanishing.png"
@@ -229,6 +293,9 @@ class PosterEditingTest : public QObject {
       QSKIP("this user reads files whatever their permission bits (root)");
     }
     SolidPicture(dir, "vanishing.png", Qt::green, "PNG");
+    QVERIFY(WriteBytes(dir.filePath("huge.png"), PngHeaderOnly(20000, 20000)));
+    QVERIFY(WriteBytes(dir.filePath("photo.heic"),
+                       QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24)));
 
     QStringList answers = {SolidPicture(dir, "blue.png", QColor(0, 0, 255), "PNG"),
                            choice.isEmpty() ? QString() : dir.filePath(choice),
@@ -236,15 +303,17 @@ class PosterEditingTest : public QObject {
     MainWindow window(std::make_unique<VanishingFileChooser>(&answers, "vanishing.png"));
     QVERIFY(ShowAndWaitForExposure(window));
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    const QString statusBefore = window.statusEdit()->text();
     const QImage before = Paint(&window);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(Paint(&window).copy(0, 80, 384, 440), before.copy(0, 80, 384, 440));
     QVERIFY(window.baseBox()->hasPicture());
-    // The window still works: the next good picture is shown.
+    // The window still works: the next good picture is shown, and the failure is taken back.
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
     const QRgb below = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(below) > 240 && qBlue(below) < 15);
+    QCOMPARE(window.statusEdit()->text(), statusBefore);
   }
 
   void dialogOffersTheLastChosenFile() {

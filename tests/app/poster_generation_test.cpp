@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/controls/caption_drawing.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
@@ -105,12 +107,21 @@ class PosterGenerationTest : public QObject {
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
   void init() { QDir(Folder()).removeRecursively(); }
 
-  void firstPosterCarriesTheUnderscore() {
+  // The list shows device 1 from the start: picking it again names the poster the same way.
+  void deviceOneHasOneNameBeforeAndAfterItIsPicked() {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备_10元"));
-    QVERIFY(QFile::exists(Poster("1号设备_10元.jpg")));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    window.deviceCombo()->setFocus();
+    QTest::keyClick(window.deviceCombo(), Qt::Key_Down);
+    QTRY_COMPARE(window.deviceCombo()->currentIndex(), 1);
+    QTest::keyClick(window.deviceCombo(), Qt::Key_Up);
+    QTRY_COMPARE(window.deviceCombo()->currentIndex(), 0);
+    QTest::qWait(0);
+    Generate(window);
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"1号设备10元.jpg"});
   }
 
   void deviceAndAmountNameTheFile() {
@@ -123,7 +134,7 @@ class PosterGenerationTest : public QObject {
     QTest::qWait(0);
     TypeAmount(window, "25");
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 3号设备25元"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 3号设备25元，图片中没有二维码"));
     QVERIFY(QFile::exists(Poster("3号设备25元.jpg")));
   }
 
@@ -133,15 +144,15 @@ class PosterGenerationTest : public QObject {
     TypeAmount(window, "");
     Generate(window);
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备_元"));
-    QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"1号设备_元.jpg"});
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备元，图片中没有二维码"));
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"1号设备元.jpg"});
   }
 
   void posterIsAJpegOfThePosterArea() {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     Generate(window);
-    const QByteArray bytes = ReadAll(Poster("1号设备_10元.jpg"));
+    const QByteArray bytes = ReadAll(Poster("1号设备10元.jpg"));
     QVERIFY(bytes.startsWith("\xFF\xD8\xFF"));
     const QImage poster = QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(poster.size(), QSize(384, 520));
@@ -161,12 +172,73 @@ class PosterGenerationTest : public QObject {
     QVERIFY(CountPixels(poster, {61, 390, 264, 32}, IsNearWhite) > 100);
   }
 
+  // The amount label is 40 × 40 at (178, 20) in the header; its font is 37 px.
+  void amountIsDrawnWholeOrRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // the amount on the poster and in its name
+    QTest::addColumn<bool>("asTyped");   // drawn at the label's own size, as before
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("1 digit") << "5" << "5" << true << false;
+    QTest::newRow("2 digits") << "10" << "10" << true << false;
+    QTest::newRow("2 wide digits") << "99" << "99" << false << false;
+    QTest::newRow("3 digits") << "100" << "100" << false << false;
+    QTest::newRow("decimal") << "9.9" << "9.9" << false << false;
+    QTest::newRow("4 digits") << "1000" << "1000" << false << false;
+    QTest::newRow("4 wide digits") << "8888" << "8888" << false << false;
+    QTest::newRow("5 digits") << "12345" << "12345" << false << false;
+    QTest::newRow("cents") << "100.00" << "100.00" << false << false;
+    QTest::newRow("full-width digits") << "１０" << "10" << true << false;
+    QTest::newRow("2 CJK") << "壹佰" << "壹佰" << false << false;
+    QTest::newRow("4 CJK") << "壹仟贰佰" << "壹仟贰佰" << false << true;
+    QTest::newRow("7 digits") << "1234567" << "1234567" << false << true;
+    QTest::newRow("12 characters") << "1234567890.5" << "1234567890.5" << false << true;
+  }
+  void amountIsDrawnWholeOrRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, asTyped);
+    QFETCH(bool, refused);
+    MainWindow window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    TypeAmount(window, "");
+    const QImage empty = Paint(&window);
+    TypeAmount(window, typed);
+    const QImage drawn = Paint(&window);
+    const QRect label(178, 20, 40, 40);
+    const QString name = "1号设备" + shown + "元";
+    Generate(window);
+    if (refused) {
+      QCOMPARE(window.statusEdit()->text(), "生成失败 -> " + name + "，金额太长");
+      QVERIFY(Entries(Folder()).isEmpty());
+      return;
+    }
+    QCOMPARE(window.statusEdit()->text(), "生成完毕 -> " + name + "，图片中没有二维码");
+    QVERIFY(QFile::exists(Poster(name + ".jpg")));
+    // Nothing outside the label changes, and no ink reaches its edges, where it would be cut.
+    const QRect ink = DifferenceBounds(drawn, empty, QRect(0, 0, 384, 80));
+    QVERIFY(!ink.isNull());
+    QVERIFY2(label.adjusted(1, 1, -1, -1).contains(ink),
+             qPrintable(QString("ink %1,%2 %3×%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    // Centred as before.
+    QVERIFY(std::abs((ink.left() - label.left()) - (label.right() - ink.right())) <= 2);
+    if (asTyped) {
+      QImage expected = empty;
+      QPainter painter(&expected);
+      painter.setClipRect(label);
+      DrawCaption(painter, label, shown, window.amountLabel()->font(), Qt::black, Qt::AlignCenter);
+      painter.end();
+      QCOMPARE(drawn.copy(label), expected.copy(label));
+    }
+  }
+
   void refusedAmountsKeepTheEarlierPoster_data() {
     QTest::addColumn<QString>("amount");
     for (const char* c : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"}) {
       QTest::newRow(c) << QString("1%1").arg(QLatin1String(c));
     }
-    QTest::newRow("control character") << QString("1\t");
+    QTest::newRow("control character") << QString("1\t2");
+    QTest::newRow("delete character") << QString("1\x7f" "2");
+    QTest::newRow("name too long") << QString(240, u'1');
   }
   void refusedAmountsKeepTheEarlierPoster() {
     QFETCH(QString, amount);
@@ -174,32 +246,32 @@ class PosterGenerationTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     TypeAmount(window, "1");
     Generate(window);
-    const QByteArray earlier = ReadAll(Poster("1号设备_1元.jpg"));
+    const QByteArray earlier = ReadAll(Poster("1号设备1元.jpg"));
     QVERIFY(!earlier.isEmpty());
     window.amountEdit()->setText(amount);
     Generate(window);
-    QVERIFY2(window.statusEdit()->text().startsWith("生成失败 -> 1号设备_" + amount + "元，"),
+    QVERIFY2(window.statusEdit()->text().startsWith("生成失败 -> 1号设备" + amount + "元，"),
              qPrintable(window.statusEdit()->text()));
-    QCOMPARE(ReadAll(Poster("1号设备_1元.jpg")), earlier);
+    QCOMPARE(ReadAll(Poster("1号设备1元.jpg")), earlier);
     QCOMPARE(QDir(Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"1号设备_1元.jpg"});
+             QStringList{"1号设备1元.jpg"});
   }
 
   void unwritablePlacesFailWithAReason() {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     // A directory where the poster file should be.
-    QVERIFY(QDir().mkpath(Poster("1号设备_10元.jpg")));
+    QVERIFY(QDir().mkpath(Poster("1号设备10元.jpg")));
     Generate(window);
-    QVERIFY(window.statusEdit()->text().startsWith("生成失败 -> 1号设备_10元，"));
-    QVERIFY(QFileInfo(Poster("1号设备_10元.jpg")).isDir());
+    QVERIFY(window.statusEdit()->text().startsWith("生成失败 -> 1号设备10元，"));
+    QVERIFY(QFileInfo(Poster("1号设备10元.jpg")).isDir());
     // A file where the poster folder should be.
     QDir(Folder()).removeRecursively();
     QFile blocker(Folder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成失败 -> 1号设备_10元，无法创建文件夹"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成失败 -> 1号设备10元，无法创建文件夹"));
     QFile::remove(Folder());
   }
 
@@ -237,8 +309,8 @@ class PosterGenerationTest : public QObject {
     QByteArray earlier;
     if (earlierPoster) {
       Generate(window);
-      QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备_1元"));
-      earlier = ReadAll(Poster("1号设备_1元.jpg"));
+      QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备1元，图片中没有二维码"));
+      earlier = ReadAll(Poster("1号设备1元.jpg"));
       QVERIFY(!earlier.isEmpty());
     }
     QVERIFY(full ? disk.fill("filler") : disk.makeReadOnly());
@@ -246,8 +318,8 @@ class PosterGenerationTest : public QObject {
     const QStringList folderBefore = Entries(Folder());
 
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), "生成失败 -> 1号设备_1元，" + reason);
-    QCOMPARE(ReadAll(Poster("1号设备_1元.jpg")), earlier);
+    QCOMPARE(window.statusEdit()->text(), "生成失败 -> 1号设备1元，" + reason);
+    QCOMPARE(ReadAll(Poster("1号设备1元.jpg")), earlier);
     // The poster folder is made before the writing starts and may stay, empty.
     const auto withoutFolder = [](QStringList entries) {
       entries.removeOne("微信收款码海报文件夹");
@@ -262,7 +334,7 @@ class PosterGenerationTest : public QObject {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     Generate(window);
-    QVERIFY(QFile::exists(Poster("1号设备_10元.jpg")));
+    QVERIFY(QFile::exists(Poster("1号设备10元.jpg")));
   }
 
   void posterLoadsBackAsBasePicture() {
@@ -270,9 +342,9 @@ class PosterGenerationTest : public QObject {
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
     Generate(window);
-    answers << Poster("1号设备_10元.jpg");
+    answers << Poster("1号设备10元.jpg");
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备_10元"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
     QVERIFY(window.baseBox()->hasPicture());
   }
 
@@ -280,12 +352,12 @@ class PosterGenerationTest : public QObject {
     QTest::addColumn<QRectF>("symbol");  // where the code goes in a 1242 × 1678 picture
     QTest::addColumn<QString>("status");
     QTest::newRow("clear code where the poster leaves room")
-        << QRectF(340, 580, 560, 560) << "生成完毕 -> 1号设备_10元";
+        << QRectF(340, 580, 560, 560) << "生成完毕 -> 1号设备10元";
     QTest::newRow("code under the header strip")
-        << QRectF(400, 20, 220, 220) << "生成完毕 -> 1号设备_10元，二维码无法识别";
+        << QRectF(400, 20, 220, 220) << "生成完毕 -> 1号设备10元，二维码无法识别";
     QTest::newRow("code under the caption")
-        << QRectF(480, 1250, 180, 180) << "生成完毕 -> 1号设备_10元，二维码无法识别";
-    QTest::newRow("no code") << QRectF() << "生成完毕 -> 1号设备_10元";
+        << QRectF(480, 1250, 180, 180) << "生成完毕 -> 1号设备10元，二维码无法识别";
+    QTest::newRow("no code") << QRectF() << "生成完毕 -> 1号设备10元，图片中没有二维码";
   }
   void posterIsCheckedForTheQrCodeOfThePicture() {
     QFETCH(QRectF, symbol);
@@ -318,7 +390,7 @@ class PosterGenerationTest : public QObject {
                            dir.filePath("plain.png")};
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
-    const QString lost = "生成完毕 -> 1号设备_10元，二维码无法识别";
+    const QString lost = "生成完毕 -> 1号设备10元，二维码无法识别";
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
     Generate(window);
     QCOMPARE(window.statusEdit()->text(), lost);
@@ -328,7 +400,7 @@ class PosterGenerationTest : public QObject {
     QCOMPARE(window.statusEdit()->text(), lost);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备_10元"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
   }
 
   void previewOpensTheFolderThenTheFile() {
@@ -340,7 +412,7 @@ class PosterGenerationTest : public QObject {
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(opened.urls, QList<QUrl>({QUrl::fromLocalFile(Folder()),
-                                       QUrl::fromLocalFile(Poster("1号设备_7元.jpg"))}));
+                                       QUrl::fromLocalFile(Poster("1号设备7元.jpg"))}));
   }
 };
 
