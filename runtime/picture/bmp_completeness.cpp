@@ -52,7 +52,10 @@ PictureProblem ReadLayout(ByteView bytes, BmpLayout& layout) {
     return PictureProblem::Damaged;
   }
   if (bytes.size() < kFileHeaderSize + std::uint64_t{headerSize}) return PictureProblem::Damaged;
-  if (!FitsPixelBudget(layout.width, layout.height)) return PictureProblem::TooLarge;
+  if (const PictureProblem problem = PixelBudgetProblem(layout.width, layout.height);
+      problem != PictureProblem::None) {
+    return problem;
+  }
 
   std::uint64_t tableSize = 0;
   if (layout.bitCount <= 8) {

@@ -31,9 +31,10 @@ bool SkipSubBlocks(ByteView bytes, std::size_t& pos) {
 PictureProblem CheckGifIsComplete(ByteView bytes) {
   if (bytes.size() < kScreenDescriptorEnd) return PictureProblem::Damaged;
   // Qt allocates the whole logical screen, which the frame size does not tell.
-  if (!FitsPixelBudget(ReadLittleEndian<std::uint16_t>(bytes, 6),
-                       ReadLittleEndian<std::uint16_t>(bytes, 8))) {
-    return PictureProblem::TooLarge;
+  if (const PictureProblem problem = PixelBudgetProblem(ReadLittleEndian<std::uint16_t>(bytes, 6),
+                                                       ReadLittleEndian<std::uint16_t>(bytes, 8));
+      problem != PictureProblem::None) {
+    return problem;
   }
   std::size_t pos = kScreenDescriptorEnd + ColorTableSize(bytes[10]);
   while (pos < bytes.size()) {

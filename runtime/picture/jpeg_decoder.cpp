@@ -124,8 +124,9 @@ bool StartReading(JpegReading* reading, ByteView bytes, QSize fitBox, DecodedPix
   }
   ChooseScale(codec, fitBox);
   jpeg_calc_output_dimensions(codec);
-  if (!FitsPixelBudget(codec->output_width, codec->output_height)) {
-    reading->problem = PictureProblem::TooLarge;
+  if (const PictureProblem problem = PixelBudgetProblem(codec->output_width, codec->output_height);
+      problem != PictureProblem::None) {
+    reading->problem = problem;
     return false;
   }
   if (jpeg_has_multiple_scans(codec)) {

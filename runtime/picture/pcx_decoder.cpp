@@ -54,7 +54,10 @@ PictureProblem ReadHeader(ByteView bytes, PcxHeader& header) {
   if (xMax < xMin || yMax < yMin) return PictureProblem::Damaged;
   header.width = xMax - xMin + 1;
   header.height = yMax - yMin + 1;
-  if (!FitsPixelBudget(header.width, header.height)) return PictureProblem::TooLarge;
+  if (const PictureProblem problem = PixelBudgetProblem(header.width, header.height);
+      problem != PictureProblem::None) {
+    return problem;
+  }
 
   header.planes = planes;
   header.bytesPerPlaneLine = ReadLittleEndian<std::uint16_t>(bytes, 66);

@@ -24,8 +24,9 @@ struct StoredPicture {
 
 inline StoredPicture Refused(PictureProblem problem) { return {QImage(), problem, {}}; }
 
-// True when a width × height picture of 32-bit pixels stays within kMaxDecodedPixelBytes.
-bool FitsPixelBudget(qint64 width, qint64 height);
+// Damaged for a picture of no pixels, TooLarge when width × height pixels of 32 bits would
+// not stay within kMaxDecodedPixelBytes, else None.
+PictureProblem PixelBudgetProblem(qint64 width, qint64 height);
 
 StoredPicture DecodePng(ByteView bytes);
 // A `fitBox` given for the upright picture: the decoder turns it for rotated pictures.

@@ -4,11 +4,12 @@
 
 namespace plakora {
 
-bool FitsPixelBudget(qint64 width, qint64 height) {
+PictureProblem PixelBudgetProblem(qint64 width, qint64 height) {
   constexpr qint64 kBytesPerPixel = 4;
-  if (width <= 0 || height <= 0) return false;
+  if (width <= 0 || height <= 0) return PictureProblem::Damaged;
   // Divide rather than multiply so that no product of header values can overflow.
-  return width <= kMaxDecodedPixelBytes / kBytesPerPixel / height;
+  if (width > kMaxDecodedPixelBytes / kBytesPerPixel / height) return PictureProblem::TooLarge;
+  return PictureProblem::None;
 }
 
 }  // namespace plakora

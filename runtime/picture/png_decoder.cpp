@@ -40,7 +40,10 @@ StoredPicture DecodePng(ByteView bytes) {
   PngImage png;
   png_image* info = png.get();
   if (!png_image_begin_read_from_memory(info, bytes.data(), bytes.size())) return Failed(info);
-  if (!FitsPixelBudget(info->width, info->height)) return Refused(PictureProblem::TooLarge);
+  if (const PictureProblem problem = PixelBudgetProblem(info->width, info->height);
+      problem != PictureProblem::None) {
+    return Refused(problem);
+  }
 
   // The simplified API reports a tRNS chunk as an alpha channel too.
   const bool hasAlpha = (info->format & PNG_FORMAT_FLAG_ALPHA) != 0;

@@ -88,9 +88,11 @@ StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format) {
   }
   // The reader's size is only a hint (an icon's directory entry, a GIF frame); the checks above
   // and Qt's own allocation limit cover what it misses.
-  const QSize hinted = reader.size();
-  if (hinted.isValid() && !FitsPixelBudget(hinted.width(), hinted.height())) {
-    return Refused(PictureProblem::TooLarge);
+  if (const QSize hinted = reader.size(); hinted.isValid()) {
+    if (const PictureProblem problem = PixelBudgetProblem(hinted.width(), hinted.height());
+        problem != PictureProblem::None) {
+      return Refused(problem);
+    }
   }
   const QImageIOHandler::Transformations upright = reader.transformation();
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Damaged, cut-off and lying input must give a null image, without reading past the bytes or
-// allocating what a header claims. Run these under the sanitizer build too.
+// Damaged, cut-off and lying input must give a null image and say why, without reading past
+// the bytes or allocating what a header claims. Run these under the sanitizer build too.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -22,6 +22,7 @@ struct BadCase {
   std::string name;
   std::function<ByteBuffer()> make;
   QSize fitBox = {};
+  PictureProblem problem = PictureProblem::Damaged;  // what the merchant is told
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
@@ -78,6 +79,11 @@ class RefusesBadPicture : public ::testing::TestWithParam<BadCase> {};
 TEST_P(RefusesBadPicture, GivesANullImage) {
   const BadCase& c = GetParam();
   EXPECT_TRUE(DecodeWithinBudget(c.make(), c.fitBox).isNull());
+}
+
+TEST_P(RefusesBadPicture, SaysWhy) {
+  const BadCase& c = GetParam();
+  EXPECT_EQ(ReadPicture(c.make(), c.fitBox).problem, c.problem);
 }
 
 const QImage& Sample() {
@@ -205,13 +211,15 @@ ByteBuffer GifWithFrame(std::uint16_t left, std::uint16_t top, std::uint16_t wid
 }
 
 const BadCase kBadCases[] = {
-    {"empty", [] { return ByteBuffer{}; }},
-    {"one_byte", [] { return ByteBuffer{0xFF}; }},
+    {"empty", [] { return ByteBuffer{}; }, {}, PictureProblem::NotAPicture},
+    {"one_byte", [] { return ByteBuffer{0xFF}; }, {}, PictureProblem::NotAPicture},
     {"text",
      [] {
        const std::string t = "just some words\n";
        return ByteBuffer(t.begin(), t.end());
-     }},
+     },
+     {},
+     PictureProblem::NotAPicture},
     {"signature_only_jpeg",
      [] {
        return ByteBuffer{0xFF, 0xD8, 0xFF};
@@ -220,7 +228,7 @@ const BadCase kBadCases[] = {
 
     {"png_cut_in_header", [] { return Cut(Png(), 20); }},
     {"png_cut_in_pixels", [] { return Cuts(Png, 0.6); }},
-    {"png_claims_100000_square", [] { return WithPngSize(Png(), 100000, 100000); }},
+    {"png_claims_100000_square", [] { return WithPngSize(Png(), 100000, 100000); }, {}, PictureProblem::TooLarge},
     {"png_claims_8000_square_without_the_data", [] { return WithPngSize(Png(), 8000, 8000); }},
     {"png_zero_width", [] { return WithPngSize(Png(), 0, 24); }},
     {"png_zero_height", [] { return WithPngSize(Png(), 40, 0); }},
@@ -236,11 +244,11 @@ const BadCase kBadCases[] = {
        return b;
      }},
     {"progressive_jpeg_cut_in_a_scan", [] { return Cuts(ProgressiveJpeg, 0.5); }},
-    {"jpeg_claims_65500_square", [] { return WithJpegSize(Jpeg(), 65500, 65500); }},
+    {"jpeg_claims_65500_square", [] { return WithJpegSize(Jpeg(), 65500, 65500); }, {}, PictureProblem::TooLarge},
     {"jpeg_claims_65500_square_with_box",
      [] { return WithJpegSize(Jpeg(), 65500, 65500); },
      {100, 100}},
-    {"jpeg_claims_10000_square", [] { return WithJpegSize(Jpeg(), 10000, 10000); }},
+    {"jpeg_claims_10000_square", [] { return WithJpegSize(Jpeg(), 10000, 10000); }, {}, PictureProblem::TooLarge},
     {"jpeg_claims_zero_width", [] { return WithJpegSize(Jpeg(), 0, 24); }},
     {"jpeg_claims_zero_height", [] { return WithJpegSize(Jpeg(), 40, 0); }},
     {"jpeg_claims_8000_square_without_the_data", [] { return WithJpegSize(Jpeg(), 8000, 8000); }},
@@ -257,7 +265,7 @@ const BadCase kBadCases[] = {
        b.pop_back();
        return b;
      }},
-    {"bmp_claims_60000_square", [] { return BmpClaiming(60000, 60000); }},
+    {"bmp_claims_60000_square", [] { return BmpClaiming(60000, 60000); }, {}, PictureProblem::TooLarge},
     {"bmp_claims_8000_square", [] { return BmpClaiming(8000, 8000); }},
     {"bmp_zero_width", Edited(Bmp, [](ByteBuffer& b) { Patch32(b, 18, 0); })},
     {"bmp_zero_height", Edited(Bmp, [](ByteBuffer& b) { Patch32(b, 22, 0); })},
@@ -287,8 +295,8 @@ const BadCase kBadCases[] = {
     {"gif_cut_in_colour_table", [] { return Cut(Gif(), 15); }},
     {"gif_cut_before_pixels", [] { return Cut(Gif(), 30); }},
     {"gif_cut_in_pixels", [] { return Cuts(Gif, 0.8); }},
-    {"gif_screen_65535_square", [] { return GifClaiming(65535, 65535); }},
-    {"gif_screen_65535_by_8000", [] { return GifClaiming(65535, 8000); }},
+    {"gif_screen_65535_square", [] { return GifClaiming(65535, 65535); }, {}, PictureProblem::TooLarge},
+    {"gif_screen_65535_by_8000", [] { return GifClaiming(65535, 8000); }, {}, PictureProblem::TooLarge},
     {"gif_zero_screen", Edited(Gif,
                                [](ByteBuffer& b) {
                                  Patch16(b, 6, 0);
@@ -344,7 +352,9 @@ const BadCase kBadCases[] = {
          s.xMax = s.yMax = 65535;
          s.bytesPerLine = 65535;
        });
-     }},
+     },
+     {},
+     PictureProblem::TooLarge},
     {"pcx_claims_8000_square",
      [] {
        return PcxWith([](PcxPicture& s) {

@@ -173,6 +173,27 @@ std::array<std::uint8_t, 48> SixteenColors() {
 QRgb SixteenColor(int i) { return qRgb(i * 16, i, 255 - i); }
 
 const GoodCase kGoodCases[] = {
+    // WebP and TIFF through Qt's image-format plugins.
+    {"webp_lossless",
+     [] { return QtEncoded(Pixels(QImage::Format_RGB32, 2, {kRed, kGreen, kBlue, kWhite}), "webp", 100); },
+     PictureFormat::WebP,
+     {2, 2},
+     QImage::Format_RGB32,
+     {{0, 0, kRed}, {1, 0, kGreen}, {0, 1, kBlue}, {1, 1, kWhite}}},
+    {"webp_with_alpha",
+     [] {
+       return QtEncoded(Pixels(QImage::Format_ARGB32, 2, {kRed, qRgba(0, 0, 255, 0)}), "webp", 100);
+     },
+     PictureFormat::WebP,
+     {2, 1},
+     QImage::Format_ARGB32,
+     {{0, 0, kRed}, {1, 0, qRgba(0, 0, 255, 0)}}},
+    {"tiff",
+     [] { return QtEncoded(Pixels(QImage::Format_RGB32, 2, {kRed, kGreen, kBlue, kWhite}), "tiff"); },
+     PictureFormat::Tiff,
+     {2, 2},
+     QImage::Format_RGB32,
+     {{0, 0, kRed}, {1, 0, kGreen}, {0, 1, kBlue}, {1, 1, kWhite}}},
     {"png_opaque",
      [] {
        return QtEncoded(Pixels(QImage::Format_RGB32, 2, {kRed, kGreen, kBlue, kWhite}), "png");
@@ -394,6 +415,31 @@ const GoodCase kGoodCases[] = {
      QImage::Format_ARGB32,
      {{0, 0, qRgba(200, 100, 50, 128)}, {1, 0, qRgba(0, 0, 255, 0)}}},
 };
+
+// Formats a merchant may have that we do not read are named, so the status line can say which.
+TEST(ReadPicture, NamesFormatsWeDoNotRead) {
+  const std::vector<std::pair<ByteBuffer, std::string>> files = {
+      {{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0}, "HEIC"},
+      {{0, 0, 0, 28, 'f', 't', 'y', 'p', 'a', 'v', 'i', 'f', 0, 0, 0, 0}, "AVIF"},
+      {{0xFF, 0x0A, 0xFA, 0x7F}, "JPEG XL"},
+      {{0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A}, "JPEG 2000"},
+      {{'8', 'B', 'P', 'S', 0, 1, 0, 0}, "PSD"}};
+  for (const auto& [bytes, name] : files) {
+    const DecodedPicture picture = ReadPicture(bytes);
+    EXPECT_EQ(picture.problem, PictureProblem::UnsupportedFormat) << name;
+    ASSERT_NE(picture.formatName, nullptr) << name;
+    EXPECT_EQ(std::string(picture.formatName), name);
+    EXPECT_TRUE(picture.image.isNull());
+  }
+}
+
+TEST(ReadPicture, CutWebpAndTiffAreDamaged) {
+  for (const char* format : {"webp", "tiff"}) {
+    const ByteBuffer whole = QtEncoded(Blocks(64, 64, 8, {kRed, kBlue, kGreen}), format, 90);
+    const ByteBuffer cut = Cut(whole, whole.size() * 2 / 3);
+    EXPECT_EQ(ReadPicture(cut).problem, PictureProblem::Damaged) << format;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Formats, DecodesGoodPicture, ::testing::ValuesIn(kGoodCases),
                          [](const auto& row) { return row.param.name; });
