@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // An exact-size copy, so any read past the end is caught.
   const plakora::ByteBuffer bytes(data, data + size);
-  CheckResult(plakora::DecodePicture(bytes));
+  // A picture comes with no problem, and no picture with one.
+  const plakora::DecodedPicture full = plakora::ReadPicture(bytes);
+  if (full.ok() == full.image.isNull()) __builtin_trap();
+  CheckResult(full.image);
   CheckResult(plakora::DecodePicture(bytes, QSize(390, 520)));
   CheckResult(plakora::DecodePicture(bytes, QSize(1560, 2080), plakora::DecodedPixels::Brightness),
               true);

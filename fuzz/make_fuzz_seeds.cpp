@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
        Save(decode.filePath("mono.pcx"), PlanarPcx(1, 1, 2)) &&
        Save(decode.filePath("sixteen.pcx"), PlanarPcx(1, 4, 2)) &&
        Save(decode.filePath("rgb.pcx"), PlanarPcx(8, 3, 4)) &&
-       Save(decode.filePath("rgba.pcx"), PlanarPcx(8, 4, 4));
+       Save(decode.filePath("rgba.pcx"), PlanarPcx(8, 4, 4)) &&
+       Save(decode.filePath("sample.webp"), Encode(argb, "WEBP")) &&
+       Save(decode.filePath("sample.tiff"), Encode(rgb, "TIFF"));
 
   // Region prefixes (x, y, width, height) before small bitmaps of each depth.
   const QByteArray region("\x01\0\0\0\x01\0\0\0\x05\0\0\0\x03\0\0\0", 16);
