@@ -29,6 +29,11 @@ int Fail(const QString& message) {
 
 double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
+// The picture loads, and a poster waits for its codes, on another thread.
+void WaitUntilIdle(const plakora::MainWindow& window) {
+  while (window.busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: poster_driver [--show] <picture> <home> [count]\n");
   return 2;
@@ -78,6 +83,7 @@ int main(int argc, char** argv) {
 
   const QString statusBefore = window.statusEdit()->text();
   window.loadPictureButton()->click();
+  WaitUntilIdle(window);
   if (window.statusEdit()->text() != statusBefore) return Fail(window.statusEdit()->text());
   const double loadedMs = Ms(timer);
 
@@ -91,6 +97,7 @@ int main(int argc, char** argv) {
     window.amountEdit()->setText(
         QString::fromLatin1(kAmounts[static_cast<std::size_t>(i) % kAmounts.size()]));
     window.generateButton()->click();
+    WaitUntilIdle(window);
     // A poster written with every code of the picture still readable says nothing more.
     const QString status = window.statusEdit()->text();
     if (!status.startsWith(QStringLiteral("生成完毕")) || status.contains(QStringLiteral("，")))

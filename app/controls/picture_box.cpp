@@ -7,17 +7,25 @@
 #include <utility>
 
 #include "blend_over_colour.h"
-#include "runtime/picture/decode_picture.h"
 #include "runtime/picture/picture_format.h"
 
 namespace plakora {
 namespace {
 
-bool IsAnimatedGif(QBuffer& buffer) {
+bool IsAnimatedGif(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "gif");
-  const bool animated = reader.supportsAnimation() && reader.imageCount() != 1;
-  buffer.seek(0);
-  return animated;
+  return reader.supportsAnimation() && reader.imageCount() != 1;
+}
+
+QImage Fitted(const QImage& frame, PictureMode mode, QSize boxSize, const QColor& background) {
+  QImage blended = BlendOverColour(frame, background);
+  if (mode == PictureMode::Stretched && blended.size() != boxSize) {
+    blended = blended.scaled(boxSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return blended;
 }
 
 }  // namespace
@@ -29,39 +37,53 @@ PictureBox::PictureBox(PictureMode mode, const QColor& background, QWidget* pare
 
 PictureBox::~PictureBox() { stopAnimation(); }
 
-DecodedPicture PictureBox::setPictureBytes(const ByteBuffer& bytes) {
-  const QSize box = mode_ == PictureMode::Stretched ? size() : QSize();
-  DecodedPicture decoded = ReadPicture(bytes, box);
-  if (!decoded.ok()) return decoded;
-  const QImage first = std::exchange(decoded.image, QImage());
-
-  stopAnimation();
+PreparedPicture PictureBox::Prepare(ByteView bytes, PictureMode mode, QSize boxSize,
+                                    const QColor& background, const std::atomic<bool>* cancelled) {
+  const QSize decodeBox = mode == PictureMode::Stretched ? boxSize : QSize();
+  const DecodedPicture decoded = ReadPicture(bytes, decodeBox, DecodedPixels::Colour, cancelled);
+  PreparedPicture prepared;
+  prepared.problem = decoded.problem;
+  prepared.formatName = decoded.formatName;
+  if (!decoded.ok()) return prepared;
+  prepared.shown = Fitted(decoded.image, mode, boxSize, background);
   if (SniffPictureFormat(bytes) == PictureFormat::Gif) {
-    movieBytes_ = QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                             static_cast<qsizetype>(bytes.size()));
+    QByteArray gif(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    if (IsAnimatedGif(gif)) prepared.animation = std::move(gif);
+  }
+  return prepared;
+}
+
+PreparedPicture PictureBox::prepare(ByteView bytes) const {
+  return Prepare(bytes, mode_, size(), background_);
+}
+
+bool PictureBox::showPrepared(PreparedPicture picture) {
+  if (!picture.ok()) return false;
+  stopAnimation();
+  shown_ = std::move(picture.shown);
+  if (!picture.animation.isEmpty()) {
+    movieBytes_ = std::move(picture.animation);
     movieBuffer_.setData(movieBytes_);
     movieBuffer_.open(QIODevice::ReadOnly);
-    if (IsAnimatedGif(movieBuffer_)) {
-      movie_ = std::make_unique<QMovie>(&movieBuffer_, "gif");
-      connect(movie_.get(), &QMovie::frameChanged, this,
-              [this] { showFrame(movie_->currentImage()); });
-      movie_->start();
-    } else {
-      movieBuffer_.close();
-      movieBytes_.clear();
-    }
+    movie_ = std::make_unique<QMovie>(&movieBuffer_, "gif");
+    connect(movie_.get(), &QMovie::frameChanged, this,
+            [this] { showFrame(movie_->currentImage()); });
+    movie_->start();
   }
-  showFrame(first);
-  return decoded;
+  update();
+  return true;
+}
+
+PreparedPicture PictureBox::setPictureBytes(const ByteBuffer& bytes) {
+  PreparedPicture picture = prepare(bytes);
+  PreparedPicture outcome{QImage(), picture.problem, picture.formatName, QByteArray()};
+  showPrepared(std::move(picture));
+  return outcome;
 }
 
 void PictureBox::showFrame(const QImage& frame) {
   if (frame.isNull()) return;
-  QImage blended = BlendOverColour(frame, background_);
-  if (mode_ == PictureMode::Stretched && blended.size() != size()) {
-    blended = blended.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
-  shown_ = std::move(blended);
+  shown_ = Fitted(frame, mode_, size(), background_);
   update();
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 #include "app/window/control_description.h"
@@ -15,6 +16,16 @@ class QMovie;
 
 namespace plakora {
 
+// A picture made ready for a box on any thread: decoded, blended over the box colour and, for
+// the stretched mode, scaled to the box. An animated GIF keeps its bytes to play them.
+struct PreparedPicture {
+  QImage shown;
+  PictureProblem problem = PictureProblem::None;
+  const char* formatName = nullptr;  // for UnsupportedFormat
+  QByteArray animation;              // the GIF's bytes when it has several frames
+  bool ok() const { return problem == PictureProblem::None; }
+};
+
 // A box that shows a picture at its natural size at the top-left corner or stretched to the
 // whole box, over its background colour. The picture is blended and scaled once when it is
 // set; a paint only copies the result. Animated GIFs play.
@@ -24,12 +35,23 @@ class PictureBox : public QWidget {
   PictureBox(PictureMode mode, const QColor& background, QWidget* parent = nullptr);
   ~PictureBox() override;
 
-  // Decodes `bytes` by their content and shows them. When they give no picture nothing
-  // changes and the result says why. The picture itself stays with the box.
-  DecodedPicture setPictureBytes(const ByteBuffer& bytes);
+  // Decodes `bytes` by their content for a box like this one. Touches no widget, so it may
+  // run on any thread; `cancelled` stops it early.
+  static PreparedPicture Prepare(ByteView bytes, PictureMode mode, QSize boxSize,
+                                 const QColor& background,
+                                 const std::atomic<bool>* cancelled = nullptr);
+  PreparedPicture prepare(ByteView bytes) const;
+
+  // Shows a prepared picture. One that failed changes nothing and returns false.
+  bool showPrepared(PreparedPicture picture);
+
+  // prepare() and showPrepared() in one, for pictures known to be small.
+  PreparedPicture setPictureBytes(const ByteBuffer& bytes);
 
   bool hasPicture() const { return !shown_.isNull(); }
   bool isAnimated() const { return movie_ != nullptr; }
+  PictureMode mode() const { return mode_; }
+  QColor background() const { return background_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

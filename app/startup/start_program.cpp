@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QStyleFactory>
 #include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "app/window/current_device_text.h"
@@ -19,7 +22,7 @@ void OutOfMemory() { ReportFatalError(QStringLiteral("内存不足")); }
 
 }  // namespace
 
-int StartProgram(int argc, char** argv) {
+void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
   std::set_new_handler(OutOfMemory);
@@ -32,14 +35,15 @@ int StartProgram(int argc, char** argv) {
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 
   RegisterExitRoutine(ReleaseGlobals);
-  int exitCode = 0;
-  {
-    MainWindow window;
-    window.show();
-    exitCode = QApplication::exec();
-  }
+  const std::unique_ptr<MainWindow> window =
+      makeWindow ? makeWindow() : std::make_unique<MainWindow>();
+  window->show();
+  const int exitCode = QApplication::exec();
   RunExitRoutines();
-  return exitCode;
+  // A picture may still be loading or searched for codes on another thread; neither may hold
+  // up the end, so the process ends here rather than by unwinding.
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
 }
 
 }  // namespace plakora

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include "app/controls/background_label.h"
 #include "app/controls/caption_fitting.h"
@@ -24,8 +24,6 @@
 #include "current_device_text.h"
 #include "escape_closes_window.h"
 #include "font_table.h"
-#include "picture_problem_text.h"
-#include "runtime/files/read_file_bytes.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
 #include "runtime/platform/shell_open.h"
@@ -79,12 +77,14 @@ QPoint CentredPosition(const QSize& outer) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser)
+MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
+                       std::shared_ptr<PictureWork> pictureWork)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      fileChooser_(std::move(fileChooser)) {
+      fileChooser_(std::move(fileChooser)),
+      shownQrCodes_(QStringList()) {
   const WindowDescription& description = MainWindowDescription();
   setWindowTitle(QString::fromUtf8(description.caption));
   setWindowIcon(QIcon(QStringLiteral(":/window_icon.ico")));
@@ -98,6 +98,8 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser)
 
   buildControls();
   loadBuiltinPictures();
+  loader_ = new PictureLoader(std::move(pictureWork), baseBox_->size(), baseBox_->background(),
+                              kQrSearchBox, this);
   connectHandlers();
   applyTabOrder();
   qApp->installEventFilter(new EscapeClosesWindow(this));
@@ -158,6 +160,8 @@ void MainWindow::connectHandlers() {
           Qt::QueuedConnection);
   connect(amountEdit_, &QLineEdit::textChanged, this, &MainWindow::onAmountChanged);
   connect(loadPictureButton_, &QPushButton::clicked, this, &MainWindow::onLoadPictureClicked);
+  connect(loader_, &PictureLoader::pictureLoaded, this, &MainWindow::onPictureLoaded);
+  connect(loader_, &PictureLoader::qrCodesRead, this, &MainWindow::onQrCodesRead);
   connect(generateButton_, &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
   connect(previewButton_, &QPushButton::clicked, this, &MainWindow::onPreviewClicked);
 }
@@ -207,41 +211,83 @@ void MainWindow::onLoadPictureClicked() {
   const QString path = fileChooser_->chooseFileToOpen(this, lastChosenFile_);
   if (path.isEmpty()) return;  // cancelled: the poster stays as it is
   lastChosenFile_ = path;
+  loader_->load(path);
+  updateBusyCursor();
+}
 
-  const QString name = QFileInfo(path).fileName();
-  const FileReadResult read = ReadFileBytes(path);
-  if (!read.ok()) {
-    showLoadFailure(name, read.error);
-    return;
+void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
+  if (!result.failure.isEmpty()) {
+    showLoadFailure(result.fileName, result.failure);
+    // A poster ordered for the new picture is not made with the old one.
+    pendingPoster_.reset();
+  } else {
+    baseBox_->showPrepared(result.picture);
+    shownLoad_ = result.load;
+    shownQrCodes_.reset();
+    clearLoadFailure();
   }
-  // Started first so that the search runs while the box decodes the same bytes.
-  BackgroundQrRead qrCodes(read.bytes, kQrSearchBox);
-  if (const DecodedPicture shown = baseBox_->setPictureBytes(read.bytes); !shown.ok()) {
-    showLoadFailure(name, PictureProblemText(shown));
-    return;
+  updateBusyCursor();
+}
+
+void MainWindow::onQrCodesRead(quint64 load, const QStringList& codes) {
+  if (load != shownLoad_) return;
+  shownQrCodes_ = codes;
+  if (pendingPoster_ && !loader_->pictureLoading()) {
+    const PosterOrder order = *std::exchange(pendingPoster_, std::nullopt);
+    makePoster(order);
   }
-  baseQrCodes_ = std::move(qrCodes);
-  clearLoadFailure();
+  updateBusyCursor();
+}
+
+void MainWindow::updateBusyCursor() {
+  if (busy()) {
+    setCursor(Qt::BusyCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+MainWindow::PosterOrder MainWindow::currentOrder() const {
+  return {deviceCombo_->currentIndex(), currentDeviceText, amountLabel_->caption()};
 }
 
 void MainWindow::onGenerateClicked() {
   statusBeforeLoadFailure_.reset();
-  const QString amount = amountLabel_->caption();
-  const QString name = PosterBaseName(currentDeviceText, amount);
-  // The name's own faults first: they tell the merchant which characters to take out.
-  std::optional<QString> refusal = PosterNameProblem(currentDeviceText, amount);
-  if (!refusal && !amountLabel_->captionFits()) refusal = QStringLiteral("金额太长");
-  if (refusal) {
-    statusEdit_->setText(QStringLiteral("生成失败 -> ") + name + QStringLiteral("，") + *refusal);
+  if (loader_->pictureLoading() || !shownQrCodes_) {
+    pendingPoster_ = currentOrder();
+    updateBusyCursor();
     return;
   }
-  const QStringList expectedCodes = baseQrCodes_.codes();
-  WidgetWindowCapture capture(this);
-  const PosterResult result =
-      GeneratePoster(capture, {GetDesktopFolder(), currentDeviceText, amount, expectedCodes});
+  makePoster(currentOrder());
+}
+
+void MainWindow::makePoster(const PosterOrder& order) {
+  // The poster shows the device and amount of the click, even when they changed since.
+  const PosterOrder now = currentOrder();
+  const bool changed = now.deviceText != order.deviceText || now.amount != order.amount;
+  if (changed) {
+    deviceLabel_->setCaption(QString::number(order.deviceIndex + 1));
+    amountLabel_->setCaption(order.amount);
+  }
+  const QString amount = order.amount;
+  const QString name = PosterBaseName(order.deviceText, amount);
+  // The name's own faults first: they tell the merchant which characters to take out.
+  std::optional<QString> refusal = PosterNameProblem(order.deviceText, amount);
+  if (!refusal && !amountLabel_->captionFits()) refusal = QStringLiteral("金额太长");
+  PosterResult result;
+  if (refusal) {
+    result.error = *refusal;
+  } else {
+    WidgetWindowCapture capture(this);
+    result = GeneratePoster(capture, {GetDesktopFolder(), order.deviceText, amount, *shownQrCodes_});
+  }
+  if (changed) {
+    deviceLabel_->setCaption(QString::number(now.deviceIndex + 1));
+    amountLabel_->setCaption(now.amount);
+  }
   if (!result.ok()) {
     statusEdit_->setText(QStringLiteral("生成失败 -> ") + name + QStringLiteral("，") + result.error);
-  } else if (expectedCodes.isEmpty()) {
+  } else if (shownQrCodes_->isEmpty()) {
     // A poster without a code takes no payment.
     statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + QStringLiteral("，图片中没有二维码"));
   } else if (!result.qrCodesKept) {

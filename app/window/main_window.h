@@ -9,7 +9,8 @@
 
 #include "control_description.h"
 #include "file_chooser.h"
-#include "runtime/qr/background_qr_read.h"
+#include "picture_loader.h"
+#include "picture_work.h"
 
 class QComboBox;
 class QGroupBox;
@@ -27,7 +28,8 @@ class TransparentLabel;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(std::unique_ptr<FileChooser> fileChooser = std::make_unique<DialogFileChooser>());
+  explicit MainWindow(std::unique_ptr<FileChooser> fileChooser = std::make_unique<DialogFileChooser>(),
+                      std::shared_ptr<PictureWork> pictureWork = std::make_shared<DecodingPictureWork>());
   ~MainWindow() override;
 
   // The control the description names, for tests and tools.
@@ -45,6 +47,9 @@ class MainWindow : public QWidget {
   QPushButton* previewButton() const { return previewButton_; }
   QPushButton* loadPictureButton() const { return loadPictureButton_; }
 
+  // True while a picture loads or a poster waits for it.
+  bool busy() const { return loader_->pictureLoading() || pendingPoster_.has_value(); }
+
  private:
   void buildControls();
   void loadBuiltinPictures();
@@ -55,8 +60,20 @@ class MainWindow : public QWidget {
   void onDeviceSelected();
   void onAmountChanged();
   void onLoadPictureClicked();
+  void onPictureLoaded(const PictureLoadResult& result);
+  void onQrCodesRead(quint64 load, const QStringList& codes);
   void onGenerateClicked();
   void onPreviewClicked();
+
+  // What a click on 生成图片 asked for: the poster as it stood at the click.
+  struct PosterOrder {
+    int deviceIndex;
+    QString deviceText;
+    QString amount;
+  };
+  PosterOrder currentOrder() const;
+  void makePoster(const PosterOrder& order);
+  void updateBusyCursor();
 
   void showLoadFailure(const QString& fileName, const QString& reason);
   // After a successful load: the status line shows again what it showed before the failure.
@@ -66,7 +83,10 @@ class MainWindow : public QWidget {
   QString lastChosenFile_;
   std::optional<QString> statusBeforeLoadFailure_;
   QString loadFailureShown_;
-  BackgroundQrRead baseQrCodes_;  // the codes of the loaded picture
+  PictureLoader* loader_ = nullptr;
+  quint64 shownLoad_ = 0;                     // the load whose picture the poster shows
+  std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none
+  std::optional<PosterOrder> pendingPoster_;  // made once the picture and its codes are in
   QHash<ControlName, QWidget*> controls_;
 
   PictureBox* headerBox_ = nullptr;

@@ -8,6 +8,6 @@
 namespace plakora {
 
 // Why a file could not be loaded as a picture, in the words of the status line.
-QString PictureProblemText(const DecodedPicture& picture);
+QString PictureProblemText(PictureProblem problem, const char* formatName);
 
 }  // namespace plakora

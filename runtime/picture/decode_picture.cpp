@@ -11,11 +11,12 @@ Q_LOGGING_CATEGORY(lcPicture, "plakora.picture", QtWarningMsg)
 
 namespace {
 
-StoredPicture Decode(ByteView bytes, PictureFormat format, QSize fitBox, DecodedPixels pixels) {
+StoredPicture Decode(ByteView bytes, PictureFormat format, QSize fitBox, DecodedPixels pixels,
+                     Cancellation cancel) {
   switch (format) {
-    case PictureFormat::Jpeg: return DecodeJpeg(bytes, fitBox, pixels);
+    case PictureFormat::Jpeg: return DecodeJpeg(bytes, fitBox, pixels, cancel);
     case PictureFormat::Png: return DecodePng(bytes);
-    case PictureFormat::Pcx: return DecodePcx(bytes);
+    case PictureFormat::Pcx: return DecodePcx(bytes, cancel);
     case PictureFormat::Bmp:
     case PictureFormat::Gif:
     case PictureFormat::Ico:
@@ -29,13 +30,16 @@ StoredPicture Decode(ByteView bytes, PictureFormat format, QSize fitBox, Decoded
 
 }  // namespace
 
-DecodedPicture ReadPicture(ByteView bytes, QSize fitBox, DecodedPixels pixels) {
+DecodedPicture ReadPicture(ByteView bytes, QSize fitBox, DecodedPixels pixels,
+                           const std::atomic<bool>* cancelled) {
+  const Cancellation cancel(cancelled);
   const PictureFormat format = SniffPictureFormat(bytes);
   if (format == PictureFormat::Unknown) return {QImage(), PictureProblem::NotAPicture, nullptr};
   if (!IsReadable(format)) {
     return {QImage(), PictureProblem::UnsupportedFormat, PictureFormatName(format)};
   }
-  StoredPicture stored = Decode(bytes, format, fitBox, pixels);
+  StoredPicture stored = Decode(bytes, format, fitBox, pixels, cancel);
+  if (cancel.requested()) return {QImage(), PictureProblem::Cancelled, nullptr};
   if (stored.problem != PictureProblem::None || stored.image.isNull()) {
     return {QImage(), stored.problem == PictureProblem::None ? PictureProblem::Damaged : stored.problem,
             nullptr};

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <atomic>
 
 #include "imaging/byte_buffer.h"
 
@@ -27,6 +28,7 @@ enum class PictureProblem {
   Damaged,            // a format we read, but the data is broken or cut off
   TooLarge,           // decoding would need more memory than we allow
   UnsupportedFormat,  // a known picture format we do not read (see formatName)
+  Cancelled,          // the caller asked to stop before the picture was whole
 };
 
 struct DecodedPicture {
@@ -43,8 +45,11 @@ struct DecodedPicture {
 // turned upright by its Exif orientation. The image is Format_ARGB32 for pictures with alpha
 // and Format_RGB32 otherwise (see DecodedPixels::Brightness); for an animated GIF it is the
 // first frame. The libraries' own messages go to the "plakora.picture" logging category.
+// Setting `cancelled` from another thread stops a JPEG or PCX decode at its next row; the
+// other formats are read in one call and check it before and after.
 DecodedPicture ReadPicture(ByteView bytes, QSize fitBox = {},
-                           DecodedPixels pixels = DecodedPixels::Colour);
+                           DecodedPixels pixels = DecodedPixels::Colour,
+                           const std::atomic<bool>* cancelled = nullptr);
 
 // ReadPicture's image alone: a null image when the bytes give no picture.
 QImage DecodePicture(ByteView bytes, QSize fitBox = {},

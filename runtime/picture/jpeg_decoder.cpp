@@ -44,11 +44,14 @@ struct JpegReading {
   jpeg_progress_mgr progress;
   PictureProblem problem;  // why reading stopped
   QImageIOHandler::Transformations upright;
+  Cancellation cancel{nullptr};
 };
 
-void StopAfterTooManyScans(j_common_ptr common) {
+// libjpeg calls this between rows and while it gathers a progressive file's scans.
+void StopWhenCancelledOrTooManyScans(j_common_ptr common) {
   const auto* codec = reinterpret_cast<j_decompress_ptr>(common);
-  if (codec->input_scan_number > kMaxScans) FailJpeg(common);
+  const auto* reading = static_cast<const JpegReading*>(common->client_data);
+  if (reading->cancel.requested() || codec->input_scan_number > kMaxScans) FailJpeg(common);
 }
 
 // When the pixel data stops early libjpeg warns and paints the rest grey. Such a picture is
@@ -99,7 +102,8 @@ bool StartReading(JpegReading* reading, ByteView bytes, QSize fitBox, DecodedPix
   if (setjmp(reading->trap.jump)) return false;
   jpeg_create_decompress(codec);
   codec->mem->max_memory_to_use = kMaxCodecMemory;
-  reading->progress.progress_monitor = StopAfterTooManyScans;
+  codec->client_data = reading;
+  reading->progress.progress_monitor = StopWhenCancelledOrTooManyScans;
   codec->progress = &reading->progress;
   jpeg_mem_src(codec, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_save_markers(codec, JPEG_APP0 + 1, 0xFFFF);
@@ -205,9 +209,10 @@ QImage DecodeStarted(JpegReading* reading) {
 
 }  // namespace
 
-StoredPicture DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels) {
+StoredPicture DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels, Cancellation cancel) {
   if (bytes.size() > ULONG_MAX) return Refused(PictureProblem::TooLarge);
   JpegReading reading{};
+  reading.cancel = cancel;
   reading.problem = PictureProblem::Damaged;
   reading.codec.err = ArmJpegErrorTrap(reading.trap);
   reading.codec.err->emit_message = RefuseMissingPixelData;

@@ -141,7 +141,7 @@ void ConvertLine(const PcxHeader& header, ByteView palette, const std::uint8_t* 
 
 }  // namespace
 
-StoredPicture DecodePcx(ByteView bytes) {
+StoredPicture DecodePcx(ByteView bytes, Cancellation cancel) {
   PcxHeader header;
   if (const PictureProblem problem = ReadHeader(bytes, header); problem != PictureProblem::None) {
     return Refused(problem);
@@ -170,6 +170,7 @@ StoredPicture DecodePcx(ByteView bytes) {
   std::vector<std::uint8_t> line(lineBytes);
   RunLengthReader reader(data);
   for (int y = 0; y < header.height; ++y) {
+    if (cancel.requested()) return Refused(PictureProblem::Cancelled);
     if (!reader.ReadLine(line)) return Refused(PictureProblem::Damaged);
     ConvertLine(header, palette, line.data(), reinterpret_cast<QRgb*>(image.scanLine(y)));
   }

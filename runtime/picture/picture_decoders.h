@@ -28,10 +28,20 @@ inline StoredPicture Refused(PictureProblem problem) { return {QImage(), problem
 // not stay within kMaxDecodedPixelBytes, else None.
 PictureProblem PixelBudgetProblem(qint64 width, qint64 height);
 
+// A request to stop, set from another thread; never set when the caller gave none.
+class Cancellation {
+ public:
+  explicit Cancellation(const std::atomic<bool>* flag) : flag_(flag) {}
+  bool requested() const { return flag_ != nullptr && flag_->load(std::memory_order_relaxed); }
+
+ private:
+  const std::atomic<bool>* flag_;
+};
+
 StoredPicture DecodePng(ByteView bytes);
 // A `fitBox` given for the upright picture: the decoder turns it for rotated pictures.
-StoredPicture DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels);
-StoredPicture DecodePcx(ByteView bytes);
+StoredPicture DecodeJpeg(ByteView bytes, QSize fitBox, DecodedPixels pixels, Cancellation cancel);
+StoredPicture DecodePcx(ByteView bytes, Cancellation cancel);
 // BMP, GIF, ICO, CUR, WebP and TIFF through Qt's image readers.
 StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format);
 

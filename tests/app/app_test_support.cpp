@@ -17,6 +17,11 @@ bool ShowAndWaitForExposure(QWidget& window) {
   return QTest::qWaitForWindowExposed(&window);
 }
 
+bool ClickAndWait(MainWindow& window, QWidget* button) {
+  QTest::mouseClick(button, Qt::LeftButton);
+  return QTest::qWaitFor([&window] { return !window.busy(); }, 30'000);
+}
+
 void TypeAmount(MainWindow& window, const QString& text) {
   QLineEdit* edit = window.amountEdit();
   edit->setFocus();

@@ -34,6 +34,10 @@ class ScriptedFileChooser : public FileChooser {
 // Shows the window and waits until the platform has exposed it; false when it never is.
 bool ShowAndWaitForExposure(QWidget& window);
 
+// Clicks a button of the window and waits until the picture it loads, or the poster it
+// makes, is done; false when that takes more than a generous while.
+bool ClickAndWait(MainWindow& window, QWidget* button);
+
 // Replaces the amount the way a user does: select all, delete, type.
 void TypeAmount(MainWindow& window, const QString& text);
 

@@ -239,7 +239,7 @@ class PosterEditingTest : public QObject {
     QStringList answers = {SolidPicture(dir, "picture.txt", QColor(0, 0, 255), format.constData())};
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     const QImage client = Paint(&window);
     const QRgb below = client.pixel(200, 500);
     QVERIFY(qBlue(below) > 240 && qRed(below) < 15 && qGreen(below) < 15);
@@ -302,15 +302,15 @@ class PosterEditingTest : public QObject {
                            SolidPicture(dir, "red.png", QColor(255, 0, 0), "PNG")};
     MainWindow window(std::make_unique<VanishingFileChooser>(&answers, "vanishing.png"));
     QVERIFY(ShowAndWaitForExposure(window));
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     const QString statusBefore = window.statusEdit()->text();
     const QImage before = Paint(&window);
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(Paint(&window).copy(0, 80, 384, 440), before.copy(0, 80, 384, 440));
     QVERIFY(window.baseBox()->hasPicture());
     // The window still works: the next good picture is shown, and the failure is taken back.
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     const QRgb below = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(below) > 240 && qBlue(below) < 15);
     QCOMPARE(window.statusEdit()->text(), statusBefore);
@@ -324,8 +324,8 @@ class PosterEditingTest : public QObject {
     ScriptedFileChooser* seen = chooser.get();
     MainWindow window(std::move(chooser));
     QVERIFY(ShowAndWaitForExposure(window));
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     QCOMPARE(seen->offered, QStringList({QString(), picture}));
   }
 };

@@ -17,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 
 #include "app/controls/caption_drawing.h"
@@ -44,7 +48,7 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Generate(MainWindow& window) { QTest::mouseClick(window.generateButton(), Qt::LeftButton); }
+void Generate(MainWindow& window) { QVERIFY(ClickAndWait(window, window.generateButton())); }
 
 // Records what the desktop was asked to open.
 class OpenedUrls : public QObject {
@@ -98,6 +102,47 @@ class TmpfsMount {
   QByteArray dir_;
   QString failure_;
 };
+
+// Picture work that holds each decode until the test lets it go (or a newer load cancels it),
+// and counts how many decodes ever ran at once.
+class GatedWork : public PictureWork {
+ public:
+  PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
+                                const std::atomic<bool>& cancelled) override {
+    const int running = ++running_;
+    mostAtOnce_ = std::max(mostAtOnce_.load(), running);
+    {
+      std::unique_lock lock(mutex_);
+      open_.wait(lock, [&] { return released_ || cancelled.load(); });
+    }
+    --running_;
+    if (cancelled.load()) return {QImage(), PictureProblem::Cancelled, nullptr, {}};
+    return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background);
+  }
+  QStringList readQrCodes(const ByteBuffer& bytes, QSize searchBox) override {
+    return DecodingPictureWork().readQrCodes(bytes, searchBox);
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    open_.notify_all();
+  }
+  int mostAtOnce() const { return mostAtOnce_; }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable open_;
+  bool released_ = false;
+  std::atomic<int> running_{0};
+  std::atomic<int> mostAtOnce_{0};
+};
+
+QString SolidPng(const QTemporaryDir& dir, const QString& name, QColor colour) {
+  QImage image(120, 90, QImage::Format_RGB32);
+  image.fill(colour);
+  const QString path = dir.filePath(name);
+  return image.save(path, "PNG") ? path : QString();
+}
 
 }  // namespace
 
@@ -343,7 +388,7 @@ class PosterGenerationTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     Generate(window);
     answers << Poster("1号设备10元.jpg");
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
     QVERIFY(window.baseBox()->hasPicture());
   }
@@ -370,7 +415,7 @@ class PosterGenerationTest : public QObject {
     QStringList answers = {path};
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     Generate(window);
     QCOMPARE(window.statusEdit()->text(), status);
   }
@@ -391,16 +436,76 @@ class PosterGenerationTest : public QObject {
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
     const QString lost = "生成完毕 -> 1号设备10元，二维码无法识别";
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     Generate(window);
     QCOMPARE(window.statusEdit()->text(), lost);
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     QVERIFY(window.statusEdit()->text().startsWith("载入失败 -> damaged.png"));
     Generate(window);
     QCOMPARE(window.statusEdit()->text(), lost);
-    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     Generate(window);
     QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+  }
+
+  // 生成图片 pressed while a picture loads makes the poster of that picture once it is in,
+  // with the device and amount of the click; the window stays usable meanwhile.
+  void generateDuringALoadWaitsForThePicture() {
+    QTemporaryDir dir;
+    QStringList answers = {SolidPng(dir, "blue.png", QColor(0, 0, 255))};
+    auto work = std::make_shared<GatedWork>();
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers), work);
+    QVERIFY(ShowAndWaitForExposure(window));
+    TypeAmount(window, "25");
+    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QVERIFY(window.busy());
+    QCOMPARE(window.cursor().shape(), Qt::BusyCursor);
+    QTest::mouseClick(window.generateButton(), Qt::LeftButton);
+    TypeAmount(window, "30");  // typed after the click: not this poster's amount
+    QVERIFY(!QFile::exists(Poster("1号设备25元.jpg")));
+    work->release();
+    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备25元，图片中没有二维码"));
+    const QImage poster = QImage(Poster("1号设备25元.jpg")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(qBlue(poster.pixel(200, 500)) > 240 && qRed(poster.pixel(200, 500)) < 15);
+    QVERIFY(!QFile::exists(Poster("1号设备30元.jpg")));
+    QCOMPARE(window.amountLabel()->caption(), QString("30"));
+  }
+
+  void generateDuringAFailingLoadMakesNoPoster() {
+    QTemporaryDir dir;
+    QFile text(dir.filePath("notes.txt"));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture") > 0);
+    text.close();
+    QStringList answers = {text.fileName()};
+    auto work = std::make_shared<GatedWork>();
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers), work);
+    QVERIFY(ShowAndWaitForExposure(window));
+    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QTest::mouseClick(window.generateButton(), Qt::LeftButton);
+    work->release();
+    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QCOMPARE(window.statusEdit()->text(), QString("载入失败 -> notes.txt，无法识别为图片"));
+    QVERIFY(Entries(Folder()).isEmpty());
+  }
+
+  // A second load replaces the first, which stops; one decode runs at a time.
+  void aSecondLoadReplacesTheFirst() {
+    QTemporaryDir dir;
+    QStringList answers = {SolidPng(dir, "blue.png", QColor(0, 0, 255)),
+                           SolidPng(dir, "red.png", QColor(255, 0, 0))};
+    auto work = std::make_shared<GatedWork>();
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers), work);
+    QVERIFY(ShowAndWaitForExposure(window));
+    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    work->release();
+    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QTest::qWait(50);  // a stale result of the first load would arrive by now
+    const QRgb shown = Paint(&window).pixel(200, 500);
+    QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
+    QCOMPARE(work->mostAtOnce(), 1);
   }
 
   void previewOpensTheFolderThenTheFile() {

@@ -4,14 +4,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 #include "app/startup/exit_routines.h"
 #include "app/startup/fatal_error.h"
 #include "app/startup/start_program.h"
 #include "app/window/current_device_text.h"
+#include "app/window/main_window.h"
 
 namespace plakora {
 namespace {
@@ -57,8 +62,16 @@ TEST(ReportFatalError, EndsWithMinusOneWithoutTheExitRoutines) {
   EXPECT_FALSE(QFile::exists(markerPath));
 }
 
-int releaseCountAtEnd = -1;
-void CountRoutine() { releaseCountAtEnd = currentDeviceText.isEmpty() ? 1 : 0; }
+// Runs after ReleaseGlobals and leaves a mark only when it found the text released.
+void MarkWhenReleased() {
+  if (currentDeviceText.isEmpty()) WriteMarker();
+}
+
+[[noreturn]] void StartWithoutArguments(const WindowFactory& makeWindow) {
+  char name[] = "plakora";
+  char* argv[] = {name, nullptr};
+  StartProgram(1, argv, makeWindow);
+}
 
 // Closes the window shortly after the program has shown it, as a user would.
 void CloseWindowSoon() {
@@ -70,15 +83,92 @@ void CloseWindowSoon() {
 }
 
 TEST(StartProgram, ClosingTheWindowEndsWithZeroAfterTheExitRoutines) {
-  qAddPreRoutine(CloseWindowSoon);
-  // Registered after ReleaseGlobals would be; runs after it, so it sees the text released.
-  RegisterExitRoutine(ReleaseGlobals);
-  RegisterExitRoutine(CountRoutine);
-  char name[] = "plakora";
-  char* argv[] = {name, nullptr};
-  EXPECT_EQ(StartProgram(1, argv), 0);
-  EXPECT_EQ(releaseCountAtEnd, 1);
+  QTemporaryDir dir;
+  markerPath = dir.filePath("released");
+  EXPECT_EXIT(
+      {
+        qAddPreRoutine(CloseWindowSoon);
+        // Registered after ReleaseGlobals would be; runs after it.
+        RegisterExitRoutine(ReleaseGlobals);
+        RegisterExitRoutine(MarkWhenReleased);
+        StartWithoutArguments({});
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(QFile::exists(markerPath));
 }
+
+// Picture work that never ends: a decoder stuck in a damaged file, or a QR search that does
+// not come back. Neither may keep a closed window's process alive.
+class NeverEndingWork : public PictureWork {
+ public:
+  explicit NeverEndingWork(bool inDecode) : inDecode_(inDecode) {}
+  PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
+                                const std::atomic<bool>&) override {
+    if (inDecode_) WaitForever();
+    return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background);
+  }
+  QStringList readQrCodes(const ByteBuffer&, QSize) override {
+    WaitForever();
+    return {};
+  }
+
+ private:
+  [[noreturn]] static void WaitForever() {
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  }
+  bool inDecode_;
+};
+
+class AnswersOnce : public FileChooser {
+ public:
+  explicit AnswersOnce(QString path) : path_(std::move(path)) {}
+  QString chooseFileToOpen(QWidget*, const QString&) override { return std::exchange(path_, {}); }
+
+ private:
+  QString path_;
+};
+
+// Loads a picture, asks for a poster while it loads, and closes the window.
+void LoadGenerateAndCloseSoon() {
+  QTimer::singleShot(50, [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* window = qobject_cast<MainWindow*>(widget);
+      if (window == nullptr || !window->isVisible()) continue;
+      window->loadPictureButton()->click();
+      window->generateButton()->click();
+      QTimer::singleShot(200, window, &QWidget::close);
+    }
+  });
+}
+
+WindowFactory WindowWithWork(const QString& picture, bool inDecode) {
+  return [picture, inDecode] {
+    return std::make_unique<MainWindow>(std::make_unique<AnswersOnce>(picture),
+                                        std::make_shared<NeverEndingWork>(inDecode));
+  };
+}
+
+class ClosingDuringWork : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ClosingDuringWork, EndsWithZeroAtOnce) {
+  const bool inDecode = GetParam();
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("picture.png");
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(picture, "PNG"));
+  EXPECT_EXIT(
+      {
+        qAddPreRoutine(LoadGenerateAndCloseSoon);
+        StartWithoutArguments(WindowWithWork(picture, inDecode));
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, ClosingDuringWork, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                           return test.param ? "DecodeNeverEnds" : "QrSearchNeverEnds";
+                         });
 
 }  // namespace
 }  // namespace plakora

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/qr/find_qr_codes.h"
 
-#include "runtime/qr/background_qr_read.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -291,9 +290,6 @@ class PictureFileTest : public ::testing::TestWithParam<FileCase> {};
 TEST_P(PictureFileTest, FindsTheCodes) {
   const FileCase& c = GetParam();
   EXPECT_THAT(Utf8(FindQrCodesInPicture(c.bytes, c.searchBox)), ElementsAreArray(Utf8(c.codes)));
-  // The same codes when they are read in the background.
-  EXPECT_THAT(Utf8(BackgroundQrRead(c.bytes, c.searchBox).codes()),
-              ElementsAreArray(Utf8(c.codes)));
 }
 
 std::vector<FileCase> FileCases() {
@@ -316,17 +312,6 @@ std::vector<FileCase> FileCases() {
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureFileTest, ::testing::ValuesIn(FileCases()),
                          RowName<FileCase>);
-
-TEST(BackgroundQrReadTest, NothingReadHasNoCodes) {
-  EXPECT_THAT(Utf8(BackgroundQrRead().codes()), IsEmpty());
-}
-
-TEST(BackgroundQrReadTest, CodesCanBeAskedForAgain) {
-  const BackgroundQrRead read(Encoded(CodeOnClear(), "png"), {});
-  const BackgroundQrRead copy = read;
-  EXPECT_THAT(Utf8(read.codes()), ElementsAreArray(Utf8({kWeChat})));
-  EXPECT_THAT(Utf8(copy.codes()), ElementsAreArray(Utf8({kWeChat})));
-}
 
 // ---- whether the poster kept the codes ----
 

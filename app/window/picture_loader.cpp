@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "picture_loader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "picture_problem_text.h"
+#include "runtime/files/read_file_bytes.h"
+
+namespace plakora {
+
+struct PictureLoader::Shared {
+  struct Job {
+    quint64 load;
+    QString path;
+    std::shared_ptr<std::atomic<bool>> cancelled;
+    QPointer<PictureLoader> receiver;  // made on the GUI thread, read there only
+  };
+
+  std::shared_ptr<PictureWork> work;
+  QSize boxSize;
+  QColor background;
+  QSize qrSearchBox;
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::optional<Job> next;
+  std::shared_ptr<std::atomic<bool>> running;  // the cancel flag of the job under way
+  bool threadStarted = false;
+  bool stopping = false;
+
+  void Run(const Job& job) const;
+  static void Loop(const std::shared_ptr<Shared>& shared);
+};
+
+namespace {
+
+// Runs `deliver` on the GUI thread, unless the application is already gone.
+template <typename Deliver>
+void OnGuiThread(Deliver deliver) {
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, std::move(deliver), Qt::QueuedConnection);
+  }
+}
+
+}  // namespace
+
+void PictureLoader::Shared::Run(const Job& job) const {
+  PictureLoadResult result;
+  result.load = job.load;
+  result.fileName = QFileInfo(job.path).fileName();
+  const FileReadResult read = ReadFileBytes(job.path);
+  if (!read.ok()) {
+    result.failure = read.error;
+  } else {
+    result.picture = work->prepareForBox(read.bytes, boxSize, background, *job.cancelled);
+    if (!result.picture.ok()) result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
+  }
+  if (job.cancelled->load()) return;  // replaced: nobody waits for it
+  const bool good = result.failure.isEmpty();
+  OnGuiThread([receiver = job.receiver, result = std::move(result)] {
+    if (receiver) receiver->deliverPicture(result);
+  });
+  if (!good) return;
+  QStringList codes = work->readQrCodes(read.bytes, qrSearchBox);
+  OnGuiThread([receiver = job.receiver, load = job.load, codes = std::move(codes)] {
+    if (receiver) receiver->deliverCodes(load, codes);
+  });
+}
+
+void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(shared->mutex);
+      shared->wake.wait(lock, [&] { return shared->stopping || shared->next.has_value(); });
+      if (shared->stopping) return;
+      job = std::move(*shared->next);
+      shared->next.reset();
+      shared->running = job.cancelled;
+    }
+    shared->Run(job);
+    std::lock_guard lock(shared->mutex);
+    shared->running.reset();
+  }
+}
+
+PictureLoader::PictureLoader(std::shared_ptr<PictureWork> work, QSize boxSize,
+                             const QColor& background, QSize qrSearchBox, QObject* parent)
+    : QObject(parent), shared_(std::make_shared<Shared>()) {
+  shared_->work = std::move(work);
+  shared_->boxSize = boxSize;
+  shared_->background = background;
+  shared_->qrSearchBox = qrSearchBox;
+}
+
+PictureLoader::~PictureLoader() {
+  std::lock_guard lock(shared_->mutex);
+  shared_->stopping = true;
+  if (shared_->running) shared_->running->store(true);
+  shared_->wake.notify_all();
+}
+
+quint64 PictureLoader::load(const QString& path) {
+  latest_ += 1;
+  pictureLoading_ = true;
+  Shared::Job job{latest_, path, std::make_shared<std::atomic<bool>>(false), this};
+  {
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->running) shared_->running->store(true);
+    if (!shared_->threadStarted) {
+      try {
+        // Detached: the thread holds the shared state itself and ends on its own.
+        std::thread(Shared::Loop, shared_).detach();
+        shared_->threadStarted = true;
+      } catch (const std::system_error&) {
+        // No thread to be had: the load runs here, and its results are still posted.
+      }
+    }
+    if (shared_->threadStarted) {
+      shared_->next = std::move(job);
+      shared_->wake.notify_all();
+      return latest_;
+    }
+  }
+  shared_->Run(job);
+  return latest_;
+}
+
+void PictureLoader::deliverPicture(const PictureLoadResult& result) {
+  if (result.load != latest_) return;
+  pictureLoading_ = false;
+  emit pictureLoaded(result);
+}
+
+void PictureLoader::deliverCodes(quint64 load, const QStringList& codes) {
+  emit qrCodesRead(load, codes);
+}
+
+}  // namespace plakora

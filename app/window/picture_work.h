@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+
+#include "app/controls/picture_box.h"
+#include "imaging/byte_buffer.h"
+
+namespace plakora {
+
+// What loading a picture does off the GUI thread, behind an interface so that tests can make
+// it slow or never end.
+class PictureWork {
+ public:
+  virtual ~PictureWork() = default;
+  // The picture made ready for the base box; `cancelled` is set when a newer load replaces it.
+  virtual PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize,
+                                        const QColor& background,
+                                        const std::atomic<bool>& cancelled) = 0;
+  // The texts of the picture's QR codes, searched at `searchBox`.
+  virtual QStringList readQrCodes(const ByteBuffer& bytes, QSize searchBox) = 0;
+};
+
+class DecodingPictureWork : public PictureWork {
+ public:
+  PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
+                                const std::atomic<bool>& cancelled) override;
+  QStringList readQrCodes(const ByteBuffer& bytes, QSize searchBox) override;
+};
+
+}  // namespace plakora
