@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 // Makes posters headless through the window's own buttons, for timing whole processes:
-//   poster_driver [--show] <picture> <home> [count]
+//   poster_driver [--show] [--close-during-load] <picture> <home> [count]
 // Loads the picture with 载入图片, then makes `count` posters (default 1) with 生成图片 into
 // <home>/Desktop/微信收款码海报文件夹, cycling 10 amounts for each of the 5 devices. The window
 // is built but not shown unless --show asks for it; the posters are the same either way.
+// It also reports the longest time the GUI thread went without handling events. With
+// --close-during-load it closes the window as soon as the load has started and reports how
+// long the window took to go, as the program ends: without waiting for other threads.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <cstdio>
 #include <utility>
 
@@ -35,7 +42,7 @@ void WaitUntilIdle(const plakora::MainWindow& window) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: poster_driver [--show] <picture> <home> [count]\n");
+  std::fprintf(stderr, "usage: poster_driver [--show] [--close-during-load] <picture> <home> [count]\n");
   return 2;
 }
 
@@ -61,6 +68,7 @@ int main(int argc, char** argv) {
 
   QStringList args = QCoreApplication::arguments().mid(1);
   const bool show = args.removeAll(QStringLiteral("--show")) > 0;
+  const bool closeDuringLoad = args.removeAll(QStringLiteral("--close-during-load")) > 0;
   if (args.size() < 2 || args.size() > 3) return Usage();
   int count = 1;
   if (args.size() == 3) {
@@ -72,7 +80,8 @@ int main(int argc, char** argv) {
   qputenv("HOME", args[1].toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (args[1] + QStringLiteral("/.config")).toLocal8Bit());
 
-  MainWindow window(std::make_unique<PictureArgument>(args[0]));
+  auto owned = std::make_unique<MainWindow>(std::make_unique<PictureArgument>(args[0]));
+  MainWindow& window = *owned;
   if (show) {
     window.show();
     for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i) {
@@ -81,8 +90,30 @@ int main(int argc, char** argv) {
   }
   const double builtMs = Ms(timer);
 
+  // A timer that should fire every millisecond: the longest gap between two of its ticks is
+  // the longest the GUI thread was busy with something else.
+  QElapsedTimer sinceTick;
+  qint64 longestStallNs = 0;
+  QTimer ticker;
+  ticker.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    longestStallNs = std::max(longestStallNs, sinceTick.nsecsElapsed());
+    sinceTick.restart();
+  });
+  ticker.start(1);
+  sinceTick.start();
+
   const QString statusBefore = window.statusEdit()->text();
   window.loadPictureButton()->click();
+  if (closeDuringLoad) {
+    QElapsedTimer closing;
+    closing.start();
+    window.close();
+    owned.reset();
+    std::printf("window gone %.1f ms after the close, during the load\n", Ms(closing));
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   WaitUntilIdle(window);
   if (window.statusEdit()->text() != statusBefore) return Fail(window.statusEdit()->text());
   const double loadedMs = Ms(timer);
@@ -106,5 +137,7 @@ int main(int argc, char** argv) {
   // First-time costs included: this is what one process pays.
   std::printf("window built%s %.1f ms after main(), picture loaded in %.1f ms, %d posters in %.1f ms\n",
               show ? " and shown" : "", builtMs, loadedMs - builtMs, count, Ms(timer) - loadedMs);
+  std::printf("longest GUI-thread stall from the load to the last poster: %.1f ms\n",
+              static_cast<double>(longestStallNs) / 1e6);
   return 0;
 }
