@@ -1,41 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "jpeg_encoder.h"
 
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
-
-#include <csetjmp>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "runtime/picture/jpeg_error_trap.h"
+
 namespace plakora::pictures {
 namespace {
 
-struct ErrorTrap {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void JumpOut(j_common_ptr common) {
-  auto* trap = reinterpret_cast<ErrorTrap*>(common->err);
-  (*common->err->format_message)(common, trap->message);
-  std::longjmp(trap->jump, 1);
-}
-
 // Only trivially destructible locals live here, so longjmp skips no destructor.
 bool EncodeRgbRows(const QImage& rgb, int quality, bool jfif, const unsigned char* app1,
-                   unsigned app1Size, unsigned char** out, unsigned long* outSize, char* message) {
+                   unsigned app1Size, unsigned char** out, unsigned long* outSize,
+                   JpegErrorTrap* trap) {
   jpeg_compress_struct cinfo{};
-  ErrorTrap trap{};
-  cinfo.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = JumpOut;
-  if (setjmp(trap.jump) != 0) {
+  cinfo.err = ArmJpegErrorTrap(*trap);
+  if (setjmp(trap->jump) != 0) {
     jpeg_destroy_compress(&cinfo);
-    std::snprintf(message, JMSG_LENGTH_MAX, "%s", trap.message);
     return false;
   }
   jpeg_create_compress(&cinfo);
@@ -70,17 +52,17 @@ Bytes EncodeJpeg(const QImage& image, const JpegOptions& options) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  char message[JMSG_LENGTH_MAX] = {};
+  JpegErrorTrap trap{};
   const bool ok =
       EncodeRgbRows(rgb, options.quality, options.jfifHeader, options.app1.data(),
-                    static_cast<unsigned>(options.app1.size()), &buffer, &size, message);
+                    static_cast<unsigned>(options.app1.size()), &buffer, &size, &trap);
   Bytes encoded;
   if (ok) {
     encoded.assign(buffer, buffer + size);
   }
   std::free(buffer);
   if (!ok) {
-    throw std::runtime_error(std::string("JPEG encoding failed: ") + message);
+    throw std::runtime_error(std::string("JPEG encoding failed: ") + trap.message);
   }
   return encoded;
 }
