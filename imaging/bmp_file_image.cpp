@@ -27,19 +27,4 @@ void WriteInfoHeader(std::uint8_t* image, const InfoHeader& header) {
   WriteLittleEndian<std::uint32_t>(image + kOffsetClrImportant, header.clrImportant);
 }
 
-InfoHeader ReadInfoHeader(ByteView image) {
-  InfoHeader h;
-  h.width = ReadLittleEndian<std::int32_t>(image, kOffsetWidth);
-  h.height = ReadLittleEndian<std::int32_t>(image, kOffsetHeight);
-  h.planes = ReadLittleEndian<std::uint16_t>(image, kOffsetPlanes);
-  h.bitCount = ReadLittleEndian<std::uint16_t>(image, kOffsetBitCount);
-  h.compression = ReadLittleEndian<std::uint32_t>(image, kOffsetCompression);
-  h.sizeImage = ReadLittleEndian<std::uint32_t>(image, kOffsetSizeImage);
-  h.xPelsPerMeter = ReadLittleEndian<std::int32_t>(image, kOffsetXPelsPerMeter);
-  h.yPelsPerMeter = ReadLittleEndian<std::int32_t>(image, kOffsetYPelsPerMeter);
-  h.clrUsed = ReadLittleEndian<std::uint32_t>(image, kOffsetClrUsed);
-  h.clrImportant = ReadLittleEndian<std::uint32_t>(image, kOffsetClrImportant);
-  return h;
-}
-
 }  // namespace plakora::bmp

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-
-#include "byte_buffer.h"
 
 namespace plakora::bmp {
 
@@ -54,8 +53,5 @@ void WriteFileHeader(std::uint8_t* image, std::uint32_t fileSize, std::uint32_t 
 
 // Writes the 40-byte information header at `image[14]`; `image` must hold at least 54 bytes.
 void WriteInfoHeader(std::uint8_t* image, const InfoHeader& header);
-
-// Reads the information header at offset 14; missing bytes read as zero.
-InfoHeader ReadInfoHeader(ByteView image);
 
 }  // namespace plakora::bmp

@@ -24,7 +24,7 @@ T ReadLittleEndian(ByteView bytes, std::size_t offset) {
   return static_cast<T>(value);
 }
 
-// Writes a little-endian integer at `offset`; the caller guarantees room for it.
+// Writes a little-endian integer at `at`; the caller guarantees room for it.
 template <typename T>
 void WriteLittleEndian(std::uint8_t* at, T value) {
   static_assert(std::is_integral_v<T>);

@@ -49,7 +49,6 @@ class PictureBox : public QWidget {
   PreparedPicture setPictureBytes(const ByteBuffer& bytes);
 
   bool hasPicture() const { return !shown_.isNull(); }
-  bool isAnimated() const { return movie_ != nullptr; }
   PictureMode mode() const { return mode_; }
   QColor background() const { return background_; }
 

@@ -3,15 +3,21 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "imaging/bmp_file_image.h"
 #include "imaging/little_endian.h"
 #include "runtime/picture/picture_decoders.h"
 
 namespace plakora {
 namespace {
 
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kCoreHeaderSize = 12;  // OS/2 1.x
-constexpr std::uint32_t kInfoHeaderSize = 40;
+// The OS/2 1.x header, which bmp_file_image.h does not describe: 16-bit width and height.
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::size_t kCoreOffsetWidth = 18;
+constexpr std::size_t kCoreOffsetHeight = 20;
+constexpr std::size_t kCoreOffsetBitCount = 24;
+// Unsigned, as the header arithmetic below is.
+constexpr std::uint64_t kFileHeaderSize = bmp::kFileHeaderSize;
+constexpr std::uint32_t kInfoHeaderSize = bmp::kInfoHeaderSize;
 
 enum Compression : std::uint32_t {
   kRgb = 0,
@@ -30,21 +36,21 @@ struct BmpLayout {
 };
 
 PictureProblem ReadLayout(ByteView bytes, BmpLayout& layout) {
-  const std::uint32_t headerSize = ReadLittleEndian<std::uint32_t>(bytes, kFileHeaderSize);
+  const std::uint32_t headerSize = ReadLittleEndian<std::uint32_t>(bytes, bmp::kOffsetInfoSize);
   std::uint64_t tableEntrySize = 4;
   std::uint64_t masksSize = 0;
   std::uint32_t colorsUsed = 0;
   if (headerSize == kCoreHeaderSize) {
-    layout.width = ReadLittleEndian<std::int16_t>(bytes, 18);
-    layout.height = std::abs(std::int64_t{ReadLittleEndian<std::int16_t>(bytes, 20)});
-    layout.bitCount = ReadLittleEndian<std::uint16_t>(bytes, 24);
+    layout.width = ReadLittleEndian<std::int16_t>(bytes, kCoreOffsetWidth);
+    layout.height = std::abs(std::int64_t{ReadLittleEndian<std::int16_t>(bytes, kCoreOffsetHeight)});
+    layout.bitCount = ReadLittleEndian<std::uint16_t>(bytes, kCoreOffsetBitCount);
     tableEntrySize = 3;
   } else if (headerSize >= kInfoHeaderSize) {
-    layout.width = ReadLittleEndian<std::int32_t>(bytes, 18);
-    layout.height = std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(bytes, 22)});
-    layout.bitCount = ReadLittleEndian<std::uint16_t>(bytes, 28);
-    layout.compression = ReadLittleEndian<std::uint32_t>(bytes, 30);
-    colorsUsed = ReadLittleEndian<std::uint32_t>(bytes, 46);
+    layout.width = ReadLittleEndian<std::int32_t>(bytes, bmp::kOffsetWidth);
+    layout.height = std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(bytes, bmp::kOffsetHeight)});
+    layout.bitCount = ReadLittleEndian<std::uint16_t>(bytes, bmp::kOffsetBitCount);
+    layout.compression = ReadLittleEndian<std::uint32_t>(bytes, bmp::kOffsetCompression);
+    colorsUsed = ReadLittleEndian<std::uint32_t>(bytes, bmp::kOffsetClrUsed);
     // A plain info header keeps the channel masks after it; later versions hold them inside.
     if (headerSize == kInfoHeaderSize && layout.compression == kBitFields) masksSize = 12;
     if (headerSize == kInfoHeaderSize && layout.compression == kAlphaBitFields) masksSize = 16;
@@ -64,7 +70,7 @@ PictureProblem ReadLayout(ByteView bytes, BmpLayout& layout) {
   }
   // Qt starts at the declared offset unless that points back into the headers.
   layout.dataStart =
-      std::max<std::uint64_t>(ReadLittleEndian<std::uint32_t>(bytes, 10),
+      std::max<std::uint64_t>(ReadLittleEndian<std::uint32_t>(bytes, bmp::kOffsetPixelOffset),
                               kFileHeaderSize + std::uint64_t{headerSize} + masksSize + tableSize);
   return PictureProblem::None;
 }
