@@ -9,7 +9,7 @@
 
 #include "runtime/files/read_file_bytes.h"
 #include "runtime/picture/decode_picture.h"
-#include "tests/runtime/qr/qr_pictures.h"
+#include "tests/support/qr_pictures.h"
 
 int main(int argc, char** argv) {
   using namespace plakora;

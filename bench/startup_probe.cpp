@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/startup/program_version.h"
 #include "app/window/main_window.h"
 
 namespace {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Plakora"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  QApplication::setApplicationVersion(QString::fromLatin1(plakora::kProgramVersion));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   FirstPaint watcher(start);
   int exitCode = 0;

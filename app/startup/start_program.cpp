@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "app/startup/program_version.h"
 #include "app/window/current_device_text.h"
 #include "app/window/main_window.h"
 #include "exit_routines.h"
@@ -29,7 +30,7 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Plakora"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
   // One look on every platform: the poster's pixels must not depend on the desktop theme.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QDir::setCurrent(QCoreApplication::applicationDirPath());

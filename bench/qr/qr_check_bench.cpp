@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// QR reading on the saved poster and on a phone-sized picture when it is loaded.
+// QR reading on a poster-sized picture and on a phone-sized one when it is loaded.
 #include <benchmark/benchmark.h>
 
 #include "runtime/qr/find_qr_codes.h"
-#include "tests/runtime/qr/qr_pictures.h"
+#include "tests/support/qr_pictures.h"
 
 namespace plakora {
 namespace {
@@ -24,8 +24,11 @@ void Run(benchmark::State& state, const QImage& picture) {
   state.SetItemsProcessed(state.iterations() * picture.width() * picture.height());
 }
 
+// The picture stretched to the 390 × 520 box and cut to the poster's 384 × 520.
 void BM_FindQrCodesOnPoster(benchmark::State& state) {
-  Run(state, test::PosterRoundTrip(PhonePicture()));
+  const QImage box =
+      PhonePicture().scaled(390, 520, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  Run(state, box.copy(0, 0, 384, 520));
 }
 BENCHMARK(BM_FindQrCodesOnPoster)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Pictures with QR codes, made in memory, and what the poster does to them.
+// Pictures with QR codes, made in memory.
 #pragma once
 
 #include <QColor>
@@ -8,11 +8,6 @@
 #include <QString>
 
 namespace plakora::test {
-
-inline constexpr QSize kPosterBox{390, 520};           // the picture is stretched to this
-inline constexpr QSize kPosterSize{384, 520};          // the saved top-left part of it
-inline constexpr int kHeaderRows = 80;                 // covered by the header strip
-inline constexpr QRect kCaptionBox{61, 390, 264, 32};  // white caption over the picture
 
 enum class QrText {
   Utf8WithEci,     // UTF-8 announced in the code
@@ -27,9 +22,5 @@ int DrawQrCode(QImage& picture, const QString& text, const QRectF& symbol,
 
 // An opaque green picture such as payment apps export, without any code.
 QImage GreenPicture(QSize size);
-
-// The saved poster of `picture`: stretched smoothly to kPosterBox, the header strip and
-// caption painted over it, cut to kPosterSize and read back from a quality-95 JPEG.
-QImage PosterRoundTrip(const QImage& picture);
 
 }  // namespace plakora::test

@@ -13,16 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "qr_pictures.h"
+#include "tests/support/qr_pictures.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
 
 using test::DrawQrCode;
 using test::QrText;
+using test::RowName;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAreArray;
 
 // UTF-8 strings print readably in failure messages; QStrings do not.
 std::vector<std::string> Utf8(const QStringList& texts) {
@@ -37,72 +38,7 @@ const QString kUrl = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjya
 const QString kLongUrl = kUrl + QStringLiteral("&t=") + QString(62, QLatin1Char('7'));
 const QSize kPhone{1242, 1678};
 
-// Names each row of a table after its `name` field.
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
-
-// ---- pictures as the poster saves them ----
-
-struct PlacedCode {
-  QString text;
-  QRectF symbol;  // in picture pixels
-  QrText encoding = QrText::Utf8WithEci;
-};
-
-struct PosterCase {
-  const char* name;
-  QSize pictureSize;
-  std::vector<PlacedCode> codes;
-  QStringList onPoster;  // in reading order
-};
-
-void PrintTo(const PosterCase& row, std::ostream* out) { *out << row.name; }
-
-class PosterTest : public ::testing::TestWithParam<PosterCase> {};
-
-TEST_P(PosterTest, FindsWhatThePosterKeeps) {
-  const PosterCase& c = GetParam();
-  QImage picture = test::GreenPicture(c.pictureSize);
-  QStringList placed;
-  for (const PlacedCode& code : c.codes) {
-    DrawQrCode(picture, code.text, code.symbol, code.encoding);
-    if (!placed.contains(code.text)) placed.append(code.text);
-  }
-  // Every code is readable in the picture itself, so any loss is the poster's.
-  ASSERT_THAT(Utf8(FindQrCodes(picture)), UnorderedElementsAreArray(Utf8(placed)));
-
-  EXPECT_THAT(Utf8(FindQrCodes(test::PosterRoundTrip(picture))),
-              ElementsAreArray(Utf8(c.onPoster)));
-}
-
-// A 1242x1678 picture shrinks by about 0.31 both ways: its rows 258-1258 land between the
-// header strip and the caption.
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, PosterTest,
-    ::testing::Values(
-        PosterCase{"WeChatCodeInTheMiddle", kPhone, {{kWeChat, {321, 539, 600, 600}}}, {kWeChat}},
-        PosterCase{"UrlInTheMiddle", kPhone, {{kUrl, {321, 539, 600, 600}}}, {kUrl}},
-        PosterCase{"Utf8WithoutEciInTheMiddle",
-                   kPhone,
-                   {{kWeChat, {321, 539, 600, 600}, QrText::Utf8WithoutEci}},
-                   {kWeChat}},
-        PosterCase{"UnderTheHeaderStrip", kPhone, {{kWeChat, {521, 20, 200, 200}}}, {}},
-        PosterCase{"UnderTheCaption", kPhone, {{kWeChat, {520, 1207, 206, 206}}}, {}},
-        // 57 modules of 2 px become about 19 poster pixels.
-        PosterCase{"TooSmallForThePoster", {2400, 3200}, {{kLongUrl, {1140, 1540, 114, 114}}}, {}},
-        PosterCase{"NoCode", kPhone, {}, {}},
-        // Reading order goes by centres: the small code starts lower but its centre is higher.
-        PosterCase{"TwoCodesHigherCentreFirst",
-                   kPhone,
-                   {{kUrl, {100, 300, 600, 600}}, {kWeChat, {800, 340, 300, 300}}},
-                   {kWeChat, kUrl}},
-        PosterCase{"SameCodeTwice",
-                   kPhone,
-                   {{kWeChat, {720, 300, 400, 400}}, {kWeChat, {120, 800, 400, 400}}},
-                   {kWeChat}}),
-    RowName<PosterCase>);
+// ---- the test pictures ----
 
 TEST(QrFixtureTest, SmallCodeIsVersionTen) {
   QImage picture = test::GreenPicture({300, 300});
