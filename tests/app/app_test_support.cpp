@@ -10,7 +10,7 @@
 
 #include "app/window/main_window.h"
 
-namespace plakora::testing {
+namespace plakora::test {
 
 bool ShowAndWaitForExposure(QWidget& window) {
   window.show();
@@ -20,6 +20,12 @@ bool ShowAndWaitForExposure(QWidget& window) {
 bool ClickAndWait(MainWindow& window, QWidget* button) {
   QTest::mouseClick(button, Qt::LeftButton);
   return QTest::qWaitFor([&window] { return !window.busy(); }, 30'000);
+}
+
+bool ShowAndWaitForActivation(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
 }
 
 void TypeAmount(MainWindow& window, const QString& text) {
@@ -68,7 +74,8 @@ QRect DifferenceBounds(const QImage& a, const QImage& b, const QRect& area) {
 }
 
 bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
+bool IsBlue(QRgb p) { return qBlue(p) > 240 && qRed(p) < 15 && qGreen(p) < 15; }
 bool IsDark(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
 bool IsNearWhite(QRgb p) { return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235; }
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

@@ -14,7 +14,7 @@ namespace plakora {
 class MainWindow;
 }
 
-namespace plakora::testing {
+namespace plakora::test {
 
 // Answers the open-file dialog from a script: each call takes the next answer; an empty
 // answer is a cancel.
@@ -38,6 +38,9 @@ bool ShowAndWaitForExposure(QWidget& window);
 // makes, is done; false when that takes more than a generous while.
 bool ClickAndWait(MainWindow& window, QWidget* button);
 
+// Shows the window, activates it and waits until it has the keyboard; false when it never does.
+bool ShowAndWaitForActivation(QWidget& window);
+
 // Replaces the amount the way a user does: select all, delete, type.
 void TypeAmount(MainWindow& window, const QString& text);
 
@@ -52,7 +55,8 @@ int CountPixels(const QImage& image, const QRect& rect, const std::function<bool
 QRect DifferenceBounds(const QImage& a, const QImage& b, const QRect& area);
 
 bool IsRed(QRgb p);
+bool IsBlue(QRgb p);
 bool IsDark(QRgb p);
 bool IsNearWhite(QRgb p);
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

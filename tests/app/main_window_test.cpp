@@ -2,6 +2,7 @@
 // The window as it starts: layout, first paint of the poster area, focus and keyboard.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,7 @@
 #include "app_test_support.h"
 
 using namespace plakora;
-using namespace plakora::testing;
+using namespace plakora::test;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -112,9 +113,7 @@ class MainWindowTest : public QObject {
 
   void firstFocusAndTabCycle() {
     MainWindow window;
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowAndWaitForActivation(window));
     QCOMPARE(QApplication::focusWidget(), window.generateButton());
     const QList<QWidget*> cycle = {window.deviceCombo(), window.amountEdit(),
                                    window.loadPictureButton(), window.statusEdit(),
@@ -157,11 +156,19 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!window.isVisible());
   }
 
+  // Faces the system lacks are replaced by installed ones; the heavy faces of the device digit
+  // and the amount stay heavy.
+  void substitutedFacesKeepTheirWeight() {
+    if (QFontDatabase::hasFamily("方正粗黑宋简体")) QSKIP("this system has the window's own face");
+    MainWindow window;
+    QCOMPARE(window.deviceLabel()->font().weight(), QFont::Bold);
+    QCOMPARE(window.amountLabel()->font().weight(), QFont::Bold);
+    QCOMPARE(window.captionLabel()->font().weight(), QFont::Normal);
+  }
+
   void enterClicksNothing() {
     MainWindow window;
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowAndWaitForActivation(window));
     window.amountEdit()->setFocus();
     QTest::keyClick(window.amountEdit(), Qt::Key_Return);
     QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元"));

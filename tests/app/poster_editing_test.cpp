@@ -17,9 +17,10 @@
 #include "app/window/current_device_text.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "tests/runtime/picture/picture_fixtures.h"
 
 using namespace plakora;
-using namespace plakora::testing;
+using namespace plakora::test;
 
 namespace {
 
@@ -130,6 +131,16 @@ class PosterEditingTest : public QObject {
     QTRY_COMPARE(currentDeviceText, deviceText);
   }
 
+  // The list reports a pick as a posted event, so the window takes it once the list is done
+  // with the key press, not from inside it.
+  void aPickIsTakenAfterTheListHasHandledIt() {
+    MainWindow window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    PickDevice(window, 3);
+    QCOMPARE(window.deviceLabel()->caption(), QString("1"));
+    QTRY_COMPARE(window.deviceLabel()->caption(), QString("4"));
+  }
+
   void pickingDeviceOneAgainKeepsItsText() {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
@@ -226,25 +237,45 @@ class PosterEditingTest : public QObject {
     QCOMPARE(CountPixels(Paint(&b), {178, 20, 40, 40}, IsDark), 0);
   }
 
+  // Whatever the file's name says, its content decides how it is read.
   void loadingAPictureShowsItStretched_data() {
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("png") << QByteArray("PNG");
-    QTest::newRow("jpeg") << QByteArray("JPG");
-    QTest::newRow("bmp") << QByteArray("BMP");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("png") << QByteArray("PNG") << "picture.txt";
+    QTest::newRow("jpeg") << QByteArray("JPG") << "picture.txt";
+    QTest::newRow("bmp") << QByteArray("BMP") << "picture.txt";
+    QTest::newRow("png named as a jpeg") << QByteArray("PNG") << "photo.jpg";
+    QTest::newRow("jpeg named as a png") << QByteArray("JPG") << "photo.png";
   }
   void loadingAPictureShowsItStretched() {
     QFETCH(QByteArray, format);
+    QFETCH(QString, fileName);
     QTemporaryDir dir;
-    // The name says text; the content decides.
-    QStringList answers = {SolidPicture(dir, "picture.txt", QColor(0, 0, 255), format.constData())};
+    QStringList answers = {SolidPicture(dir, fileName, QColor(0, 0, 255), format.constData())};
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     const QImage client = Paint(&window);
     const QRgb below = client.pixel(200, 500);
-    QVERIFY(qBlue(below) > 240 && qRed(below) < 15 && qGreen(below) < 15);
+    QVERIFY(IsBlue(below));
     const QRgb rightEdge = client.pixel(383, 100);
     QVERIFY(qBlue(rightEdge) > 240 && qRed(rightEdge) < 15);
+  }
+
+  void anAnimatedPictureStartsPlaying() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("animation.gif");
+    const ByteBuffer gif = GifOfFrames(qRgb(255, 0, 0), qRgb(0, 0, 255), 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(gif.data()), static_cast<qint64>(gif.size()));
+    file.close();
+    QStringList answers = {path};
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    // The red first frame gives way to the blue second one.
+    QTRY_VERIFY(IsBlue(Paint(&window).pixel(200, 300)));
   }
 
   void failedLoadsKeepThePicture_data() {

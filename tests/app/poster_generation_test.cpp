@@ -30,10 +30,11 @@
 #include "app/window/main_window.h"
 #include "app_test_support.h"
 #include "runtime/picture/decode_picture.h"
-#include "tests/runtime/qr/qr_pictures.h"
+#include "runtime/qr/find_qr_codes.h"
+#include "tests/support/qr_pictures.h"
 
 using namespace plakora;
-using namespace plakora::testing;
+using namespace plakora::test;
 
 namespace {
 
@@ -144,7 +145,49 @@ QString SolidPng(const QTemporaryDir& dir, const QString& name, QColor colour) {
   return image.save(path, "PNG") ? path : QString();
 }
 
+// A code drawn into the picture before it is loaded.
+struct PlacedCode {
+  QString text;
+  QRectF symbol;  // in picture pixels
+  test::QrText encoding = test::QrText::Utf8WithEci;
+};
+
+const QString kWeChatCode = QStringLiteral("wxp://f2f0测试");
+const QString kUrlCode = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
+// 110 bytes: a version 10 code at error correction level H.
+const QString kLongUrlCode = kUrlCode + QStringLiteral("&t=") + QString(62, QLatin1Char('7'));
+
+bool WriteProcFile(const char* path, const QByteArray& text) {
+  const int fd = ::open(path, O_WRONLY);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, text.constData(), static_cast<std::size_t>(text.size())) ==
+                       text.size();
+  ::close(fd);
+  return written;
+}
+
+// Mounts made by the tests live in a mount namespace of their own, so none outlives the process
+// even if it dies. Without root, a user namespace gives the right to mount there, as
+// `unshare -rm` does, where the kernel allows it; elsewhere the mounting tests skip. Must run
+// while the process has one thread.
+void EnterPrivateMountNamespace() {
+  const QByteArray uid = QByteArray::number(::geteuid());
+  const QByteArray gid = QByteArray::number(::getegid());
+  if (::unshare(CLONE_NEWNS) != 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return;
+    // Each id maps to itself, so the test's files keep their owner.
+    if (!WriteProcFile("/proc/self/setgroups", "deny") ||
+        !WriteProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1") ||
+        !WriteProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")) {
+      return;
+    }
+  }
+  ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(QList<PlacedCode>)
 
 class PosterGenerationTest : public QObject {
   Q_OBJECT
@@ -346,7 +389,7 @@ class PosterGenerationTest : public QObject {
     QFETCH(QString, reason);
     TmpfsMount disk(onDesktop ? Desktop() : Folder(), "size=512k,mode=0755");
     if (!disk.failure().isEmpty()) {
-      QSKIP(qPrintable("mounting a tmpfs needs root with CAP_SYS_ADMIN: " + disk.failure()));
+      QSKIP(qPrintable("mounting a tmpfs needs root or a user namespace: " + disk.failure()));
     }
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
@@ -418,6 +461,74 @@ class PosterGenerationTest : public QObject {
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     Generate(window);
     QCOMPARE(window.statusEdit()->text(), status);
+  }
+
+  // What the written poster file still shows, read back as a customer's phone would: the
+  // header strip and the caption cover codes under them, and the stretch loses codes too small.
+  void posterFileKeepsWhatThePosterShows_data() {
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<QList<PlacedCode>>("codes");
+    QTest::addColumn<QStringList>("onPoster");  // in reading order
+    // A 1242 × 1678 picture shrinks by about 0.31 both ways: its rows 258-1258 land between the
+    // header strip and the caption.
+    const QSize phone(1242, 1678);
+    QTest::newRow("WeChat code in the middle")
+        << phone << QList<PlacedCode>{{kWeChatCode, {321, 539, 600, 600}}}
+        << QStringList{kWeChatCode};
+    QTest::newRow("URL in the middle") << phone << QList<PlacedCode>{{kUrlCode, {321, 539, 600, 600}}}
+                                       << QStringList{kUrlCode};
+    QTest::newRow("UTF-8 without ECI in the middle")
+        << phone
+        << QList<PlacedCode>{{kWeChatCode, {321, 539, 600, 600}, test::QrText::Utf8WithoutEci}}
+        << QStringList{kWeChatCode};
+    QTest::newRow("under the header strip")
+        << phone << QList<PlacedCode>{{kWeChatCode, {521, 20, 200, 200}}} << QStringList{};
+    // Level H survives the caption's strokes across a larger code; this one they cover.
+    QTest::newRow("under the caption")
+        << phone << QList<PlacedCode>{{kWeChatCode, {480, 1250, 180, 180}}} << QStringList{};
+    // 57 modules of 2 px become about 19 poster pixels.
+    QTest::newRow("too small for the poster")
+        << QSize(2400, 3200) << QList<PlacedCode>{{kLongUrlCode, {1140, 1540, 114, 114}}}
+        << QStringList{};
+    QTest::newRow("no code") << phone << QList<PlacedCode>{} << QStringList{};
+    // Reading order goes by centres: the small code starts lower but its centre is higher.
+    QTest::newRow("two codes, higher centre first")
+        << phone
+        << QList<PlacedCode>{{kUrlCode, {100, 300, 600, 600}}, {kWeChatCode, {800, 340, 300, 300}}}
+        << QStringList{kWeChatCode, kUrlCode};
+    QTest::newRow("same code twice")
+        << phone
+        << QList<PlacedCode>{{kWeChatCode, {720, 300, 400, 400}}, {kWeChatCode, {120, 800, 400, 400}}}
+        << QStringList{kWeChatCode};
+  }
+  void posterFileKeepsWhatThePosterShows() {
+    QFETCH(QSize, pictureSize);
+    QFETCH(QList<PlacedCode>, codes);
+    QFETCH(QStringList, onPoster);
+    QImage picture = test::GreenPicture(pictureSize);
+    QStringList placed;
+    for (const PlacedCode& code : codes) {
+      test::DrawQrCode(picture, code.text, code.symbol, code.encoding);
+      if (!placed.contains(code.text)) placed.append(code.text);
+    }
+    // Every code reads in the picture itself, so any loss is the poster's.
+    QStringList inPicture = FindQrCodes(picture);
+    inPicture.sort();
+    placed.sort();
+    QCOMPARE(inPicture, placed);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mine.png");
+    QVERIFY(picture.save(path, "PNG"));
+    QStringList answers = {path};
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    Generate(window);
+    const QByteArray poster = ReadAll(Poster("1号设备10元.jpg"));
+    QVERIFY(!poster.isEmpty());
+    const ByteBuffer bytes(poster.begin(), poster.end());
+    QCOMPARE(FindQrCodesInPicture(bytes), onPoster);
   }
 
   // The codes checked are always those of the picture on the poster: a failed load keeps them,
@@ -522,9 +633,7 @@ class PosterGenerationTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // Where allowed, mounts made by the tests live in a namespace of their own, so none outlives
-  // the process even if it dies; without the rights the mounting tests skip.
-  if (::unshare(CLONE_NEWNS) == 0) ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+  EnterPrivateMountNamespace();
   QTemporaryDir temporaryHome;
   home = &temporaryHome;
   qputenv("HOME", temporaryHome.path().toUtf8());

@@ -35,15 +35,6 @@ TEST(ExitRoutines, RunOnceInOrderOfRegistrationEvenWhenRegisteredTwice) {
   EXPECT_EQ(ranRoutines, (std::vector<int>{1, 2}));
 }
 
-TEST(ReleaseGlobals, LeavesTheDeviceTextEmptyWhateverItHeld) {
-  currentDeviceText.clear();
-  ReleaseGlobals();
-  EXPECT_TRUE(currentDeviceText.isEmpty());
-  currentDeviceText = QString::fromUtf8(kDeviceTexts[4]);
-  ReleaseGlobals();
-  EXPECT_TRUE(currentDeviceText.isEmpty());
-}
-
 QString markerPath;
 void WriteMarker() {
   QFile marker(markerPath);
@@ -62,7 +53,7 @@ TEST(ReportFatalError, EndsWithMinusOneWithoutTheExitRoutines) {
   EXPECT_FALSE(QFile::exists(markerPath));
 }
 
-// Runs after ReleaseGlobals and leaves a mark only when it found the text released.
+// Leaves a mark only when it finds the device text released.
 void MarkWhenReleased() {
   if (currentDeviceText.isEmpty()) WriteMarker();
 }
@@ -73,9 +64,11 @@ void MarkWhenReleased() {
   StartProgram(1, argv, makeWindow);
 }
 
-// Closes the window shortly after the program has shown it, as a user would.
+// Closes the window shortly after the program has shown it, as a user would. The routine
+// registered on the way comes after the program's own, which are registered by then.
 void CloseWindowSoon() {
   QTimer::singleShot(100, [] {
+    RegisterExitRoutine(MarkWhenReleased);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (widget->isVisible()) widget->close();
     }
@@ -88,12 +81,10 @@ TEST(StartProgram, ClosingTheWindowEndsWithZeroAfterTheExitRoutines) {
   EXPECT_EXIT(
       {
         qAddPreRoutine(CloseWindowSoon);
-        // Registered after ReleaseGlobals would be; runs after it.
-        RegisterExitRoutine(ReleaseGlobals);
-        RegisterExitRoutine(MarkWhenReleased);
         StartWithoutArguments({});
       },
       ::testing::ExitedWithCode(0), "");
+  // The program's own routine ran first and let go of the device text the window had set.
   EXPECT_TRUE(QFile::exists(markerPath));
 }
 

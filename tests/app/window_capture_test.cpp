@@ -13,7 +13,7 @@
 
 namespace plakora {
 
-using testing::ShowAndWaitForExposure;
+using test::ShowAndWaitForExposure;
 
 class WindowCaptureTest : public QObject {
   Q_OBJECT

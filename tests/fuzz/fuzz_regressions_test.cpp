@@ -12,6 +12,7 @@
 #include "imaging/crop_bitmap_region.h"
 #include "imaging/little_endian.h"
 #include "runtime/picture/decode_picture.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
@@ -43,8 +44,6 @@ std::vector<Regression> Inputs(const char* target) {
   return inputs;
 }
 
-const auto kName = [](const auto& row) { return row.param.name; };
-
 class CropRegression : public ::testing::TestWithParam<Regression> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CropRegression);
 
@@ -62,7 +61,7 @@ TEST_P(CropRegression, GivesAWellFormedResultOrNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CropRegression, ::testing::ValuesIn(Inputs("crop_bitmap_region")),
-                         kName);
+                         test::RowName<Regression>);
 
 class PictureRegression : public ::testing::TestWithParam<Regression> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PictureRegression);
@@ -84,7 +83,7 @@ TEST_P(PictureRegression, DecodesWithinTheBudgetOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PictureRegression, ::testing::ValuesIn(Inputs("decode_picture")),
-                         kName);
+                         test::RowName<Regression>);
 
 }  // namespace
 }  // namespace plakora

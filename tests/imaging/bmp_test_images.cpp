@@ -6,7 +6,7 @@
 #include "imaging/bmp_file_image.h"
 #include "imaging/little_endian.h"
 
-namespace plakora::testing {
+namespace plakora::test {
 
 std::uint8_t PatternByte(std::size_t offset) {
   return static_cast<std::uint8_t>((offset * 131 + offset / 251 + 7) & 0xFF);
@@ -35,4 +35,4 @@ ByteBuffer MakeBmp(const BmpSpec& spec, std::size_t keepBytes) {
   return image;
 }
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

@@ -6,7 +6,7 @@
 
 #include "imaging/byte_buffer.h"
 
-namespace plakora::testing {
+namespace plakora::test {
 
 struct BmpSpec {
   std::int32_t width = 0;
@@ -24,4 +24,4 @@ ByteBuffer MakeBmp(const BmpSpec& spec, std::size_t keepBytes = SIZE_MAX);
 // The value MakeBmp stores at `offset`.
 std::uint8_t PatternByte(std::size_t offset);
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

@@ -9,6 +9,7 @@
 #include "imaging/capture_poster_image.h"
 #include "imaging/crop_bitmap_region.h"
 #include "imaging/little_endian.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
@@ -118,6 +119,7 @@ struct RegionCase {
   const char* name;
   CaptureRegion region;
   bool paintsOnlyTheRegion;
+  PixelSize windowSize = {390, 670};
 };
 
 void PrintTo(const RegionCase& row, std::ostream* out) { *out << row.name; }
@@ -128,9 +130,11 @@ class CapturePosterImageTest : public ::testing::TestWithParam<RegionCase> {};
 TEST_P(CapturePosterImageTest, EqualsTheCutOfTheWholeCapture) {
   const RegionCase& c = GetParam();
   FakeWindow whole;
+  whole.size = c.windowSize;
   const ByteBuffer expected = CropBitmapRegion(CaptureWindowImage(&whole), c.region.left,
                                                c.region.top, c.region.width, c.region.height);
   FakeWindow window;
+  window.size = c.windowSize;
   EXPECT_EQ(CapturePosterImage(&window, c.region), expected);
   if (c.paintsOnlyTheRegion) {
     EXPECT_EQ(window.prints, 1);
@@ -150,8 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"LeftOfTheWindow", {-1, 25, 384, 520}, false},
                       RegionCase{"BelowTheWindow", {3, 670, 10, 10}, false},
                       RegionCase{"NoWidth", {3, 25, 0, 520}, false},
-                      RegionCase{"HugeHeight", {3, 25, 384, 2147483647}, false}),
-    [](const ::testing::TestParamInfo<RegionCase>& row) { return std::string(row.param.name); });
+                      RegionCase{"HugeHeight", {3, 25, 384, 2147483647}, false},
+                      // The whole capture would be refused, so the region must be too.
+                      RegionCase{"WindowBeyondTheCaptureLimit", {3, 25, 384, 520}, false,
+                                 {9000, 9000}}),
+    test::RowName<RegionCase>);
 
 TEST(CapturePosterImage, MissingWindowOrFailedPaintGivesEmpty) {
   FakeWindow window;

@@ -8,12 +8,13 @@
 #include "bmp_test_images.h"
 #include "imaging/bmp_file_image.h"
 #include "imaging/little_endian.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
 
-using testing::BmpSpec;
-using testing::MakeBmp;
+using test::BmpSpec;
+using test::MakeBmp;
 
 template <typename T>
 T Field(const ByteBuffer& image, std::size_t offset) {
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"OneBitDepth", {10, 10, 1}, 0, 0, 5, 5, 0, 0, 0, 0, 0},
         CutCase{"FourBitDepth", {10, 10, 4}, 0, 0, 5, 5, 0, 0, 0, 0, 0},
         CutCase{"ZeroWidthPicture", {0, 10, 32}, 0, 0, 5, 5, 0, 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<CutCase>& row) { return row.param.name; });
+    test::RowName<CutCase>);
 
 TEST(CropBitmapRegion, EmptySourceGivesEmptyResult) {
   EXPECT_TRUE(CropBitmapRegion({}, 0, 0, 1, 1).empty());
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         TruncationCase{"EightBitColourTableCut", {4, 4, 8}, 600, 0, 0, 4, 4, true},
         TruncationCase{"HugeDeclaredWidth", {0x7FFFFFF0, 2, 32}, 200, 0, 0, 0x7FFFFFF0, 2, true},
         TruncationCase{"HugeDeclaredHeight", {4, 0x7FFFFFF0, 32}, 200, 0, 0, 4, 4, true}),
-    [](const ::testing::TestParamInfo<TruncationCase>& row) { return row.param.name; });
+    test::RowName<TruncationCase>);
 
 TEST(CropBitmapRegion, TopRowPaddingPastTheEndStaysZero) {
   // A complete 24-bit source 5 wide: the top row's region at x = 1 needs 3 padding bytes that

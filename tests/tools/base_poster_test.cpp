@@ -10,7 +10,7 @@
 
 #include "picture_files.h"
 
-namespace plakora::pictures_test {
+namespace plakora::test {
 namespace {
 
 constexpr Colour kGreen{34, 171, 57};
@@ -165,4 +165,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Region>& p) { return p.param.name; });
 
 }  // namespace
-}  // namespace plakora::pictures_test
+}  // namespace plakora::test

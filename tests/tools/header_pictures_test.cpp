@@ -9,7 +9,7 @@
 
 #include "picture_files.h"
 
-namespace plakora::pictures_test {
+namespace plakora::test {
 namespace {
 
 constexpr Colour kSkyTop{254, 254, 255};
@@ -154,4 +154,4 @@ TEST(DeviceLabelTest, IsThePlainGradientStartingAtHeaderRowNine) {
 }
 
 }  // namespace
-}  // namespace plakora::pictures_test
+}  // namespace plakora::test

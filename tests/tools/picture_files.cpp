@@ -1,39 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "picture_files.h"
 
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
 #include <png.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-namespace plakora::pictures_test {
+#include "runtime/picture/jpeg_error_trap.h"
+
+namespace plakora::test {
 namespace {
-
-struct ErrorTrap {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpOut(j_common_ptr common) {
-  std::longjmp(reinterpret_cast<ErrorTrap*>(common->err)->jump, 1);
-}
 
 // Only trivially destructible locals here, so longjmp skips no destructor.
 bool DecodeJpegRows(const Bytes& data, unsigned char* rgb, std::size_t capacity, int* width,
-                    int* height, int* components) {
+                    int* height, int* components, JpegErrorTrap* trap) {
   jpeg_decompress_struct cinfo{};
-  ErrorTrap trap{};
-  cinfo.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = JumpOut;
-  if (setjmp(trap.jump) != 0) {
+  cinfo.err = ArmJpegErrorTrap(*trap);
+  if (setjmp(trap->jump) != 0) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
@@ -100,13 +86,15 @@ Picture DecodePng(const std::string& path) {
 
 Picture DecodeJpeg(const Bytes& data) {
   Picture picture;
-  if (!DecodeJpegRows(data, nullptr, 0, &picture.width, &picture.height, &picture.components)) {
-    throw std::runtime_error("not a readable JPEG");
+  JpegErrorTrap trap{};
+  if (!DecodeJpegRows(data, nullptr, 0, &picture.width, &picture.height, &picture.components,
+                      &trap)) {
+    throw std::runtime_error(std::string("not a readable JPEG: ") + trap.message);
   }
   Bytes rgb(static_cast<std::size_t>(picture.width) * picture.height * 3);
   if (!DecodeJpegRows(data, rgb.data(), rgb.size(), &picture.width, &picture.height,
-                      &picture.components)) {
-    throw std::runtime_error("JPEG data is damaged");
+                      &picture.components, &trap)) {
+    throw std::runtime_error(std::string("JPEG data is damaged: ") + trap.message);
   }
   for (std::size_t i = 0; i < rgb.size(); i += 3) {
     picture.pixels.push_back({rgb[i], rgb[i + 1], rgb[i + 2], 255});
@@ -155,4 +143,4 @@ std::vector<Segment> SegmentsBeforeScan(const Bytes& jpeg) {
   }
 }
 
-}  // namespace plakora::pictures_test
+}  // namespace plakora::test

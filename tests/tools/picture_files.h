@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace plakora::pictures_test {
+namespace plakora::test {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -44,4 +44,4 @@ struct Segment {
 };
 std::vector<Segment> SegmentsBeforeScan(const Bytes& jpeg);
 
-}  // namespace plakora::pictures_test
+}  // namespace plakora::test

@@ -5,7 +5,7 @@
 
 #include "picture_files.h"
 
-namespace plakora::pictures_test {
+namespace plakora::test {
 namespace {
 
 constexpr int kSide = 64;
@@ -101,4 +101,4 @@ TEST(WindowIconTest, ShowsAPinkFlowerWithGreenLeavesOnPaleGround) {
 }
 
 }  // namespace
-}  // namespace plakora::pictures_test
+}  // namespace plakora::test

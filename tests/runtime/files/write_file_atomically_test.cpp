@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/files/write_file_atomically.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace plakora {
@@ -53,6 +57,39 @@ TEST_F(WriteFileAtomicallyTest, FailuresLeaveTheFolderAsItWas) {
   EXPECT_EQ(ReadAll(existing), QByteArray("old poster"));
   EXPECT_TRUE(QFileInfo(dir_.filePath("taken.jpg")).isDir());
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.jpg"});
+}
+
+// A folder that takes no new file around a poster that could still be overwritten in place:
+// the one case in which a save could fall back to writing straight into the poster, where a
+// failure halfway would leave half a file. Root writes anywhere, so a root run gives root up
+// first (in the child process the test runs this in). Exits 0 when the old poster is kept.
+[[noreturn]] void WriteIntoAFolderThatRefusesNewFiles() {
+  constexpr uid_t kNobody = 65534;
+  if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+    std::fprintf(stderr, "cannot give up root\n");
+    std::_Exit(2);
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath("poster.jpg");
+  if (!dir.isValid() || !WriteFileAtomically(path, Bytes("old poster")).ok()) {
+    std::fprintf(stderr, "cannot write the first poster in %s\n", qPrintable(dir.path()));
+    std::_Exit(2);
+  }
+  const QFile::Permissions folder = QFile::permissions(dir.path());
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  const FileWriteResult result = WriteFileAtomically(path, Bytes("new"));
+  const QByteArray kept = ReadAll(path);
+  QFile::setPermissions(dir.path(), folder);
+  if (result.ok() || kept != "old poster") {
+    std::fprintf(stderr, "written: %d, the poster now holds \"%s\"\n", result.ok() ? 1 : 0,
+                 kept.constData());
+    std::_Exit(1);
+  }
+  std::_Exit(0);
+}
+
+TEST(WriteFileAtomically, NeverWritesStraightIntoThePoster) {
+  EXPECT_EXIT(WriteIntoAFolderThatRefusesNewFiles(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

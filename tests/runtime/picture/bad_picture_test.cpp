@@ -12,11 +12,12 @@
 #include "imaging/little_endian.h"
 #include "picture_fixtures.h"
 #include "runtime/picture/decode_picture.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
 
-using namespace plakora::testing;
+using namespace plakora::test;
 
 struct BadCase {
   std::string name;
@@ -52,9 +53,17 @@ std::optional<qint64> PeakResidentGrowth(const std::function<void()>& run) {
   return (*peak - *before) * 1024;
 }
 
+struct BudgetedDecode {
+  QImage image;
+  bool peakMeasured = false;  // false where the peak cannot be reset: the tests say they skip
+};
+
+constexpr const char* kPeakNotMeasured =
+    "the decode's peak memory was not checked: /proc/self/clear_refs cannot be written here";
+
 // Decodes and checks that memory stayed within the pixel budget. Qt loads its GIF and ICO
 // readers on first use, so each is warmed up once before anything is measured.
-QImage DecodeWithinBudget(const ByteBuffer& bytes, QSize fitBox) {
+BudgetedDecode DecodeWithinBudget(const ByteBuffer& bytes, QSize fitBox) {
   static const bool warm = [] {
     DecodePicture(
         QtEncoded(Blocks(1, 1, 1, {0xFF000000}).convertToFormat(QImage::Format_ARGB32), "ico"));
@@ -71,14 +80,16 @@ QImage DecodeWithinBudget(const ByteBuffer& bytes, QSize fitBox) {
   if (!image.isNull()) {
     EXPECT_LE(static_cast<qint64>(image.sizeInBytes()), kMaxDecodedPixelBytes);
   }
-  return image;
+  return {image, growth.has_value()};
 }
 
 class RefusesBadPicture : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(RefusesBadPicture, GivesANullImage) {
   const BadCase& c = GetParam();
-  EXPECT_TRUE(DecodeWithinBudget(c.make(), c.fitBox).isNull());
+  const BudgetedDecode decoded = DecodeWithinBudget(c.make(), c.fitBox);
+  EXPECT_TRUE(decoded.image.isNull());
+  if (!decoded.peakMeasured) GTEST_SKIP() << kPeakNotMeasured;
 }
 
 TEST_P(RefusesBadPicture, SaysWhy) {
@@ -188,12 +199,6 @@ ByteBuffer GifClaiming(int screenWidth, int screenHeight) {
                   .screenWidth = screenWidth,
                   .screenHeight = screenHeight});
 }
-
-// Where the first image descriptor's fields are in a fixture from MakeGif with two colours.
-constexpr std::size_t kGifFrameLeft = 13 + 6 + 1;
-constexpr std::size_t kGifFrameTop = kGifFrameLeft + 2;
-constexpr std::size_t kGifFrameWidth = kGifFrameLeft + 4;
-constexpr std::size_t kGifFrameHeight = kGifFrameLeft + 6;
 
 // The GIF with its first frame's place and size replaced.
 ByteBuffer WithGifFrame(ByteBuffer gif, std::uint16_t left, std::uint16_t top,
@@ -367,7 +372,7 @@ const BadCase kBadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RefusesBadPicture, ::testing::ValuesIn(kBadCases),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName<BadCase>);
 
 // Lying but harmless input: what is there decodes, and nothing beyond the picture is allocated.
 struct HostileCase {
@@ -383,45 +388,29 @@ class DecodesHostilePicture : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(DecodesHostilePicture, GivesThePictureWithinTheBudget) {
   const HostileCase& c = GetParam();
-  const QImage image = DecodeWithinBudget(c.make(), {});
+  const BudgetedDecode decoded = DecodeWithinBudget(c.make(), {});
+  const QImage& image = decoded.image;
   ASSERT_FALSE(image.isNull());
   ASSERT_EQ(image.size(), c.size);
-  if (!c.everyPixel) return;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x)
-      ASSERT_EQ(image.pixel(x, y), *c.everyPixel) << x << "," << y;
+  if (c.everyPixel) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x)
+        ASSERT_EQ(image.pixel(x, y), *c.everyPixel) << x << "," << y;
+    }
   }
+  if (!decoded.peakMeasured) GTEST_SKIP() << kPeakNotMeasured;
 }
 
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
 
-// A 4 × 4 red frame followed by `frames` blue ones; the copies are plain byte appends, so even
-// thousands of frames cost next to nothing to build.
-ByteBuffer GifOfFrames(int frames) {
-  const GifPicture red{.width = 4,
-                       .height = 4,
-                       .palette = {kRed, kBlue},
-                       .indices = std::vector<std::uint8_t>(16, 0)};
-  GifPicture blue = red;
-  blue.indices.assign(16, 1);
-  ByteBuffer bytes = MakeGif(red);
-  const ByteBuffer other = MakeGif(blue);
-  const ByteBuffer frame(other.begin() + kGifFrameLeft - 1, other.end() - 1);  // without trailer
-  bytes.pop_back();
-  bytes.reserve(bytes.size() + frame.size() * static_cast<std::size_t>(frames) + 1);
-  for (int i = 0; i < frames; ++i) bytes.insert(bytes.end(), frame.begin(), frame.end());
-  bytes.push_back(0x3B);
-  return bytes;
-}
-
 ByteBuffer RedGifWithFrame(std::uint16_t left, std::uint16_t top, std::uint16_t width,
                            std::uint16_t height) {
-  return WithGifFrame(GifOfFrames(0), left, top, width, height);
+  return WithGifFrame(GifOfFrames(kRed, kBlue, 0), left, top, width, height);
 }
 
 const HostileCase kHostileCases[] = {
-    {"gif_of_5000_frames_gives_the_first", [] { return GifOfFrames(5000); }, {4, 4}, kRed},
+    {"gif_of_5000_frames_gives_the_first", [] { return GifOfFrames(kRed, kBlue, 5000); }, {4, 4}, kRed},
     // Qt clips the frame to the screen; the pixels there are for rows 65535 wide.
     {"gif_frame_65535_square_on_a_small_screen",
      [] { return RedGifWithFrame(0, 0, 65535, 65535); },
@@ -434,7 +423,7 @@ const HostileCase kHostileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DecodesHostilePicture, ::testing::ValuesIn(kHostileCases),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName<HostileCase>);
 
 // Qt reads each directory entry the count claims and warns for every one past the end: 65535
 // claimed entries in a few bytes would flood the log and cost time.

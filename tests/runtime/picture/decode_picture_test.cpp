@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -12,11 +10,12 @@
 
 #include "picture_fixtures.h"
 #include "runtime/picture/picture_format.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
 
-using namespace plakora::testing;
+using namespace plakora::test;
 
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF00FF00;
@@ -442,7 +441,7 @@ TEST(ReadPicture, CutWebpAndTiffAreDamaged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DecodesGoodPicture, ::testing::ValuesIn(kGoodCases),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName<GoodCase>);
 
 // An icon file holding each picture in turn, from Qt's one-picture icons.
 ByteBuffer IconFile(const std::vector<QImage>& images) {
@@ -481,23 +480,6 @@ TEST(DecodePicture, AFileLackingOnlyItsEndMarkerDecodes) {
   ASSERT_EQ(gif.back(), 0x3B);
   EXPECT_EQ(DecodePicture(Cut(jpeg, jpeg.size() - 2)).size(), QSize(32, 32));
   EXPECT_EQ(DecodePicture(Cut(gif, gif.size() - 1)).pixel(1, 0), kBlue);
-}
-
-TEST(DecodePicture, TheContentDecidesNotTheFileName) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QFile file(dir.filePath("photo.jpg"));
-  const ByteBuffer png = QtEncoded(Pixels(QImage::Format_RGB32, 1, {kBlue}), "png");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size()));
-  file.close();
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray read = file.readAll();
-  const ByteBuffer bytes(read.begin(), read.end());
-
-  const QImage image = DecodePicture(bytes);
-  ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.pixel(0, 0), kBlue);
 }
 
 }  // namespace

@@ -10,11 +10,12 @@
 
 #include "picture_fixtures.h"
 #include "runtime/picture/decode_picture.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
 
-using namespace plakora::testing;
+using namespace plakora::test;
 
 struct ScaleCase {
   std::string name;
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"exact_eighth", {800, 640}, {100, 80}, {100, 80}},
         ScaleCase{"just_over_a_quarter", {800, 640}, {201, 10}, {400, 320}},
         ScaleCase{"empty_box_is_full_size", {800, 640}, {0, 0}, {800, 640}}),
-    [](const auto& row) { return row.param.name; });
+    test::RowName<ScaleCase>);
 
 TEST(JpegScaling, ScalesGreyAndCmykToo) {
   LibjpegPicture grey{.width = 64, .height = 64, .components = 1, .inColorSpace = JCS_GRAYSCALE};
@@ -120,7 +121,7 @@ std::vector<BrightnessCase> BrightnessCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, JpegBrightness, ::testing::ValuesIn(BrightnessCases()),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName<BrightnessCase>);
 
 TEST(JpegBrightness, ACutOffFileIsStillRefused) {
   const ByteBuffer jpeg = QtEncoded(Blocks(256, 256, 16, {0xFF102030, 0xFFE0D0C0}), "jpeg");

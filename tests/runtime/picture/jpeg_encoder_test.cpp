@@ -12,6 +12,7 @@
 // clang-format on
 
 #include "runtime/picture/decode_picture.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase{"too_wide_for_jpeg", {kPixels, 70000, 1, 280000}, 90},
                       InvalidCase{"quality_zero", {kPixels, 2, 2, 8}, 0},
                       InvalidCase{"quality_over_100", {kPixels, 2, 2, 8}, 101}),
-    [](const auto& row) { return row.param.name; });
+    test::RowName<InvalidCase>);
 
 }  // namespace
 }  // namespace plakora

@@ -9,7 +9,7 @@
 
 #include "imaging/little_endian.h"
 
-namespace plakora::testing {
+namespace plakora::test {
 
 ByteBuffer QtEncoded(const QImage& image, const char* format, int quality) {
   QByteArray data;
@@ -160,6 +160,23 @@ ByteBuffer MakeGif(const GifPicture& picture) {
   return out;
 }
 
+ByteBuffer GifOfFrames(QRgb first, QRgb rest, int frames) {
+  const GifPicture opening{.width = 4,
+                           .height = 4,
+                           .palette = {first, rest},
+                           .indices = std::vector<std::uint8_t>(16, 0)};
+  GifPicture later = opening;
+  later.indices.assign(16, 1);
+  ByteBuffer bytes = MakeGif(opening);
+  const ByteBuffer other = MakeGif(later);
+  const ByteBuffer frame(other.begin() + kGifFrameLeft - 1, other.end() - 1);  // without trailer
+  bytes.pop_back();
+  bytes.reserve(bytes.size() + frame.size() * static_cast<std::size_t>(frames) + 1);
+  for (int i = 0; i < frames; ++i) bytes.insert(bytes.end(), frame.begin(), frame.end());
+  bytes.push_back(0x3B);
+  return bytes;
+}
+
 ByteBuffer MakePcx(const PcxPicture& picture) {
   ByteBuffer out(128, 0);
   out[0] = 0x0A;
@@ -261,4 +278,4 @@ ByteBuffer Cut(const ByteBuffer& bytes, std::size_t size) {
   return ByteBuffer(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

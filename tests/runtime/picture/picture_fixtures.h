@@ -15,7 +15,7 @@
 
 #include "imaging/byte_buffer.h"
 
-namespace plakora::testing {
+namespace plakora::test {
 
 // The picture in a format Qt can write ("png", "bmp", "ico", "jpeg"); quality -1 is Qt's default.
 ByteBuffer QtEncoded(const QImage& image, const char* format, int quality = -1);
@@ -48,6 +48,16 @@ struct GifPicture {
 };
 ByteBuffer MakeGif(const GifPicture& picture);
 
+// Where the first image descriptor's fields are in a fixture from MakeGif with two colours.
+inline constexpr std::size_t kGifFrameLeft = 13 + 6 + 1;
+inline constexpr std::size_t kGifFrameTop = kGifFrameLeft + 2;
+inline constexpr std::size_t kGifFrameWidth = kGifFrameLeft + 4;
+inline constexpr std::size_t kGifFrameHeight = kGifFrameLeft + 6;
+
+// A 4 × 4 animation: one frame of `first`, then `frames` frames of `rest`, shown once without
+// delays. The copies are plain byte appends, so even thousands of frames cost next to nothing.
+ByteBuffer GifOfFrames(QRgb first, QRgb rest, int frames);
+
 struct PcxPicture {
   std::uint8_t version = 5;
   std::uint8_t encoding = 1;
@@ -79,4 +89,4 @@ std::size_t FindJpegMarker(const ByteBuffer& jpeg, std::uint8_t marker);
 
 ByteBuffer Cut(const ByteBuffer& bytes, std::size_t size);
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

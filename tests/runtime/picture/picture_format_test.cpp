@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace plakora {
 namespace {
 
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         SniffCase{"photoshop", {'8', 'B', 'P', 'S', 0, 1}, PictureFormat::Psd},
         SniffCase{"empty", {}, PictureFormat::Unknown},
         SniffCase{"one_byte", {'B'}, PictureFormat::Unknown}),
-    [](const auto& row) { return row.param.name; });
+    test::RowName<SniffCase>);
 
 }  // namespace
 }  // namespace plakora

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace plakora {
 namespace {
 
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"GreyOddWidth", 1001, 1500, QImage::Format_Grayscale8},
                       MemoryCase{"ColourSeveralHugePages", 1242, 1678, QImage::Format_RGB32},
                       MemoryCase{"WithAlpha", 700, 900, QImage::Format_ARGB32}),
-    [](const ::testing::TestParamInfo<MemoryCase>& row) { return std::string(row.param.name); });
+    test::RowName<MemoryCase>);
 
 // The next picture of about the same size reuses the memory of the last one, warm.
 TEST(NewPictureImage, ReusesTheMemoryOfTheLastLargePicture) {
