@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: MIT
+// Decoded pictures of 1 MiB and more go into 2 MiB-aligned memory with a transparent
+// huge-page hint, on Linux only (elsewhere: plain Qt images).
+//
+// Measured 2026-12-12 with bench/ (release preset) on the project's shared VM: 2 vCPU AMD EPYC,
+// Debian bookworm, kernel 6.18, THP mode "madvise", other builds running (load 13-15). Medians:
+//
+//   window process (poster_driver, one picture       hint   hint and the last   plain Qt
+//   through the load button)                         only   block kept (32 MiB) images
+//   1242 x 1678 JPEG, 15 runs: load phase            39.7   36.3 ms             72.1 ms
+//                              minor page faults     3440   3499                4461
+//   6000 x 8000 JPEG, 5 runs:  load phase           196.2  219.5 ms            256.8 ms
+//                              minor page faults     6778   7102               10934
+//                              peak RSS              61.3   63.9 MB             60.6 MB
+//   picture_bench, box decode and scale on fresh
+//   memory (cold_memory:1), 2 x 5 repetitions       5.1-7.1  8.3-8.5 ms       26-28 ms
+//
+// The hint halves the load where every first write to a 4 KiB page faults. Keeping the last
+// freed block for the next picture gained nothing measurable and held up to 32 MiB, so it
+// went.
 #include "runtime/picture/picture_memory.h"
-
-#include <cstdlib>
 
 #ifdef __linux__
 #include <sys/mman.h>
 
-#include <mutex>
-#include <utility>
+#include <cstdlib>
 #endif
 
 namespace plakora {
@@ -15,53 +31,8 @@ namespace {
 
 #ifdef __linux__
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-// The last freed block up to this size is kept for the next picture: fresh huge pages still
-// cost the kernel's zeroing, about 1 ms for a 1242 x 1678 picture.
-constexpr std::size_t kMaxKeptBytes = std::size_t{32} << 20;
 
-struct Block {
-  void* pixels = nullptr;
-  std::size_t bytes = 0;
-};
-
-class KeptBlock {
- public:
-  // A kept block that fits `bytes` without wasting more than half of itself, or a new one.
-  Block take(std::size_t bytes) {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      if (kept_.pixels != nullptr && kept_.bytes >= bytes && kept_.bytes / 2 < bytes) {
-        return std::exchange(kept_, Block{});
-      }
-    }
-    Block block{std::aligned_alloc(kHugePage, bytes), bytes};
-    if (block.pixels != nullptr) madvise(block.pixels, bytes, MADV_HUGEPAGE);  // only a hint
-    return block;
-  }
-
-  void give(Block block) {
-    if (block.bytes <= kMaxKeptBytes) {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      std::swap(kept_, block);
-    }
-    std::free(block.pixels);
-  }
-
- private:
-  std::mutex mutex_;
-  Block kept_;
-};
-
-KeptBlock& Kept() {
-  static auto* kept = new KeptBlock;  // never destroyed: images may outlive static destructors
-  return *kept;
-}
-
-void GiveBack(void* info) {
-  auto* block = static_cast<Block*>(info);
-  Kept().give(*block);
-  delete block;
-}
+void FreePixels(void* pixels) { std::free(pixels); }
 
 // Only from half a huge page up: rounding smaller pictures up would waste more memory than
 // their faults cost.
@@ -72,14 +43,12 @@ QImage NewImageOnHugePages(int width, int height, QImage::Format format) {
   const auto bytes = static_cast<std::size_t>(bytesPerLine * height);
   if (bytes < kHugePage / 2) return {};
   const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  auto* block = new Block(Kept().take(rounded));
-  if (block->pixels == nullptr) {
-    delete block;
-    return {};
-  }
-  QImage image(static_cast<uchar*>(block->pixels), width, height, bytesPerLine, format, GiveBack,
-               block);
-  if (image.isNull()) GiveBack(block);
+  void* pixels = std::aligned_alloc(kHugePage, rounded);
+  if (pixels == nullptr) return {};
+  madvise(pixels, rounded, MADV_HUGEPAGE);  // only a hint
+  QImage image(static_cast<uchar*>(pixels), width, height, bytesPerLine, format, FreePixels,
+               pixels);
+  if (image.isNull()) std::free(pixels);
   return image;
 }
 #endif
