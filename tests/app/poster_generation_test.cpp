@@ -29,7 +29,6 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
-#include "runtime/picture/decode_picture.h"
 #include "runtime/qr/find_qr_codes.h"
 #include "tests/support/qr_pictures.h"
 
@@ -50,6 +49,27 @@ QByteArray ReadAll(const QString& path) {
 }
 
 void Generate(MainWindow& window) { QVERIFY(ClickAndWait(window, window.generateButton())); }
+
+struct GeneratedPoster {
+  QString status;
+  QByteArray file;
+};
+
+// Loads `picture` through the load button from a PNG file and makes its poster with the
+// generate button: the status line then, and the file written. Empty when the picture could
+// not be saved or the window never showed.
+GeneratedPoster GeneratePosterOf(const QImage& picture) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("mine.png");
+  if (!picture.save(path, "PNG")) return {};
+  QStringList answers = {path};
+  MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+  if (!ShowAndWaitForExposure(window) || !ClickAndWait(window, window.loadPictureButton())) {
+    return {};
+  }
+  Generate(window);
+  return {window.statusEdit()->text(), ReadAll(Poster("1号设备10元.jpg"))};
+}
 
 // Records what the desktop was asked to open.
 class OpenedUrls : public QObject {
@@ -452,15 +472,7 @@ class PosterGenerationTest : public QObject {
     QFETCH(QString, status);
     QImage picture = test::GreenPicture(QSize(1242, 1678));
     if (!symbol.isNull()) test::DrawQrCode(picture, "wxp://f2f0plakora测试", symbol);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("mine.png");
-    QVERIFY(picture.save(path, "PNG"));
-    QStringList answers = {path};
-    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
-    QVERIFY(ShowAndWaitForExposure(window));
-    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
-    Generate(window);
-    QCOMPARE(window.statusEdit()->text(), status);
+    QCOMPARE(GeneratePosterOf(picture).status, status);
   }
 
   // What the written poster file still shows, read back as a customer's phone would: the
@@ -517,18 +529,9 @@ class PosterGenerationTest : public QObject {
     placed.sort();
     QCOMPARE(inPicture, placed);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath("mine.png");
-    QVERIFY(picture.save(path, "PNG"));
-    QStringList answers = {path};
-    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
-    QVERIFY(ShowAndWaitForExposure(window));
-    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
-    Generate(window);
-    const QByteArray poster = ReadAll(Poster("1号设备10元.jpg"));
+    const QByteArray poster = GeneratePosterOf(picture).file;
     QVERIFY(!poster.isEmpty());
-    const ByteBuffer bytes(poster.begin(), poster.end());
-    QCOMPARE(FindQrCodesInPicture(bytes), onPoster);
+    QCOMPARE(FindQrCodesInPicture(ByteBuffer(poster.begin(), poster.end())), onPoster);
   }
 
   // The codes checked are always those of the picture on the poster: a failed load keeps them,
