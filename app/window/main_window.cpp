@@ -27,6 +27,7 @@
 #include "font_table.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
+#include "status_line_state.h"
 
 namespace plakora {
 namespace {
@@ -165,6 +166,7 @@ void MainWindow::connectHandlers() {
   connect(loader_, &PictureLoader::qrCodesRead, this, &MainWindow::onQrCodesRead);
   connect(generateButton_, &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
   connect(previewButton_, &QPushButton::clicked, this, &MainWindow::onPreviewClicked);
+  new StatusLineState(statusEdit_);
 }
 
 void MainWindow::applyTabOrder() {

@@ -10,12 +10,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
@@ -637,6 +639,55 @@ class PosterGenerationTest : public QObject {
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
     QCOMPARE(work->mostAtOnce(), 1);
+  // The status text stays as it is; a warning or a failure shows in red, and the whole text is
+  // the box's tooltip, however little of it fits the box.
+  void statusLineShowsItsState_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("at start") << QStringList{} << false;
+    QTest::newRow("poster written") << QStringList{"amount 25", "generate"} << false;
+    QTest::newRow("amount refused") << QStringList{"amount 1/", "generate"} << true;
+    QTest::newRow("picture not read") << QStringList{"load damaged.png"} << true;
+    QTest::newRow("QR code lost") << QStringList{"load coded.png", "generate"} << true;
+    QTest::newRow("written after a failure")
+        << QStringList{"amount 1/", "generate", "amount 2", "generate"} << false;
+  }
+  void statusLineShowsItsState() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, red);
+    QTemporaryDir dir;
+    QImage coded = test::GreenPicture(QSize(1242, 1678));
+    test::DrawQrCode(coded, "wxp://f2f0plakora测试", QRectF(400, 20, 220, 220));
+    QVERIFY(coded.save(dir.filePath("coded.png"), "PNG"));
+    QFile damaged(dir.filePath("damaged.png"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("not a picture") > 0);
+    damaged.close();
+    QStringList answers;
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    for (const QString& step : steps) {
+      const QString argument = step.section(' ', 1);
+      if (step.startsWith("amount")) TypeAmount(window, argument);
+      if (step == "generate") Generate(window);
+      if (step.startsWith("load")) {
+        answers << dir.filePath(argument);
+        QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+      }
+    }
+    QLineEdit* status = window.statusEdit();
+    const QImage shown = Paint(status);
+    const auto isReddish = [](QRgb p) {
+      return qRed(p) > 120 && qRed(p) - std::max(qGreen(p), qBlue(p)) > 80;
+    };
+    QCOMPARE(CountPixels(shown, shown.rect(), isReddish) > 0, red);
+    QCOMPARE(CountPixels(shown, shown.rect(), IsDark) > 0, !red);
+
+    const QPoint inside = status->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, status->mapToGlobal(inside));
+    QApplication::sendEvent(status, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), status->text());
+    QToolTip::hideText();
   }
 
   // Through the desktop's own shell: the folder first, made when missing, then the poster
