@@ -645,23 +645,32 @@ class PosterGenerationTest : public QObject {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("red");
     QTest::newRow("at start") << QStringList{} << false;
-    QTest::newRow("poster written") << QStringList{"amount 25", "generate"} << false;
+    QTest::newRow("poster written")
+        << QStringList{"load clear.png", "amount 25", "generate"} << false;
+    QTest::newRow("poster without a QR code") << QStringList{"amount 25", "generate"} << true;
     QTest::newRow("amount refused") << QStringList{"amount 1/", "generate"} << true;
     QTest::newRow("picture not read") << QStringList{"load damaged.png"} << true;
     QTest::newRow("QR code lost") << QStringList{"load coded.png", "generate"} << true;
     QTest::newRow("written after a failure")
-        << QStringList{"amount 1/", "generate", "amount 2", "generate"} << false;
+        << QStringList{"load clear.png", "amount 1/", "generate", "amount 2", "generate"} << false;
   }
   void statusLineShowsItsState() {
     QFETCH(QStringList, steps);
     QFETCH(bool, red);
     QTemporaryDir dir;
-    QImage coded = test::GreenPicture(QSize(1242, 1678));
-    test::DrawQrCode(coded, "wxp://f2f0plakora测试", QRectF(400, 20, 220, 220));
-    QVERIFY(coded.save(dir.filePath("coded.png"), "PNG"));
-    QFile damaged(dir.filePath("damaged.png"));
-    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("not a picture") > 0);
-    damaged.close();
+    // A code where the poster leaves it readable, one under the header strip, and no picture.
+    const auto makeFixture = [&dir](const QString& name) {
+      const QString path = dir.filePath(name);
+      if (name == "damaged.png") {
+        QFile damaged(path);
+        return damaged.open(QIODevice::WriteOnly) && damaged.write("not a picture") > 0;
+      }
+      QImage picture = test::GreenPicture(QSize(1242, 1678));
+      const QRectF symbol =
+          name == "clear.png" ? QRectF(340, 580, 560, 560) : QRectF(400, 20, 220, 220);
+      test::DrawQrCode(picture, "wxp://f2f0plakora测试", symbol);
+      return picture.save(path, "PNG");
+    };
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
@@ -670,6 +679,7 @@ class PosterGenerationTest : public QObject {
       if (step.startsWith("amount")) TypeAmount(window, argument);
       if (step == "generate") Generate(window);
       if (step.startsWith("load")) {
+        QVERIFY(makeFixture(argument));
         answers << dir.filePath(argument);
         QVERIFY(ClickAndWait(window, window.loadPictureButton()));
       }
@@ -731,12 +741,11 @@ class PosterGenerationTest : public QObject {
                                     << "预览失败 -> 1号设备10元，无法打开文件夹";
     QTest::newRow("poster refused") << true << QStringList{file} << QStringList{folder, file}
                                     << "预览失败 -> 1号设备10元，无法打开文件";
-    QTest::newRow("both refused") << true << QStringList{folder, file}
-                                  << QStringList{folder, file}
+    QTest::newRow("both refused") << true << QStringList{folder, file} << QStringList{folder, file}
                                   << "预览失败 -> 1号设备10元，无法打开文件夹和文件";
-    QTest::newRow("folder refused, no poster yet") << false << QStringList{folder}
-                                                   << QStringList{folder}
-                                                   << "预览失败 -> 1号设备10元，无法打开文件夹";
+    QTest::newRow("folder refused, no poster yet")
+        << false << QStringList{folder} << QStringList{folder}
+        << "预览失败 -> 1号设备10元，无法打开文件夹";
   }
   void previewSaysWhatTheDesktopCouldNotOpen() {
     QFETCH(bool, generated);
