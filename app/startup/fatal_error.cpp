@@ -20,16 +20,26 @@ bool CanShowMessageBox() {
 
 }  // namespace
 
-void ReportFatalError(const QString& message) {
-  const QString text = QStringLiteral("Plakora: 严重错误: %1").arg(message);
-  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+FatalErrorReport MakeFatalErrorReport(const QString& message) {
+  FatalErrorReport report;
+  report.text = QStringLiteral("Plakora: 严重错误: %1").arg(message);
+  report.consoleText = report.text.toLocal8Bit() + '\n';
+  return report;
+}
+
+void ShowFatalErrorAndExit(const FatalErrorReport& report) {
+  std::fputs(report.consoleText.constData(), stderr);
   if (CanShowMessageBox()) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Plakora"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Plakora"), report.text, QMessageBox::Ok);
     box.exec();
   }
   DiscardExitRoutines();
   std::fflush(nullptr);
   std::_Exit(kFatalExitCode);
+}
+
+void ReportFatalError(const QString& message) {
+  ShowFatalErrorAndExit(MakeFatalErrorReport(message));
 }
 
 }  // namespace plakora

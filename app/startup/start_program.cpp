@@ -14,25 +14,27 @@
 #include "app/window/current_device_text.h"
 #include "app/window/main_window.h"
 #include "exit_routines.h"
-#include "fatal_error.h"
+#include "out_of_memory_report.h"
+#include "qt_translations.h"
 
 namespace plakora {
-namespace {
-
-void OutOfMemory() { ReportFatalError(QStringLiteral("内存不足")); }
-
-}  // namespace
 
 void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
-  std::set_new_handler(OutOfMemory);
+  std::set_new_handler(HandleOutOfMemory);
 
-  QApplication app(argc, argv);
+  // The program reads no command line, and Qt's own options (-reverse, -qwindowtitle,
+  // -qwindowgeometry, -style, ...) must not change the window: Qt sees the name alone.
+  int qtArgc = argc > 0 ? 1 : 0;
+  char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  QApplication app(qtArgc, qtArgv);
+  PrepareOutOfMemoryReport();
   QApplication::setApplicationName(QStringLiteral("Plakora"));
   QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
   // One look on every platform: the poster's pixels must not depend on the desktop theme.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  InstallQtTranslations();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 
   RegisterExitRoutine(ReleaseGlobals);

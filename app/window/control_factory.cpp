@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
 #include "app/controls/background_label.h"
+#include "app/controls/drop_down_list_style.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
 #include "font_table.h"
@@ -39,8 +41,16 @@ QWidget* MakeEditBox(const ControlDescription& d, const QFont& font, QWidget* pa
 
 QWidget* MakeComboBox(const ControlDescription& d, const QFont& font, QWidget* parent) {
   auto* combo = new QComboBox(parent);
+  auto* style = new DropDownListStyle;
+  style->setParent(combo);
+  combo->setStyle(style);
   combo->setFont(font);
-  for (const char* item : d.items) combo->addItem(QString::fromUtf8(item));
+  // List rows are the font's standard item height plus one pixel.
+  const QSize row(0, QFontMetrics(font).height() + 1);
+  for (const char* item : d.items) {
+    combo->addItem(QString::fromUtf8(item));
+    combo->setItemData(combo->count() - 1, row, Qt::SizeHintRole);
+  }
   combo->setCurrentIndex(0);
   combo->setMaxVisibleItems(static_cast<int>(d.items.size()));
   SetColours(combo, d, QPalette::Text, QPalette::Base);

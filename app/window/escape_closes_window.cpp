@@ -9,12 +9,9 @@ namespace plakora {
 EscapeClosesWindow::EscapeClosesWindow(QWidget* window) : QObject(window), window_(window) {}
 
 bool EscapeClosesWindow::belongsToWindow(QObject* object) const {
-  // Pop-ups are windows of their own whose parent chain leads back to the control.
-  for (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr;
-       widget = widget->parentWidget()) {
-    if (widget == window_) return true;
-  }
-  return false;
+  // Pop-ups, menus and dialogs are windows of their own: Escape there closes only them.
+  const auto* widget = qobject_cast<QWidget*>(object);
+  return widget != nullptr && widget->window() == window_;
 }
 
 bool EscapeClosesWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -24,7 +21,7 @@ bool EscapeClosesWindow::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
   if (!isEscape || !belongsToWindow(watched)) return false;
   if (event->type() == QEvent::KeyPress) {
-    // Closing from inside a pop-up's own key handling would tear it down under its feet.
+    // Closed once the key's handling is over, not from inside it.
     QTimer::singleShot(0, window_, [window = window_] {
       if (window) window->close();
     });

@@ -7,8 +7,9 @@
 
 namespace plakora {
 
-// Turns every Escape key press in a window, or in a pop-up of one of its controls such as an
-// open combo-box list, into a close request for the window. Install on the application.
+// Turns every Escape key press on a window's own controls into a close request for the window.
+// Pop-ups, menus and dialogs of the window are left to close themselves. Install on the
+// application.
 class EscapeClosesWindow : public QObject {
   Q_OBJECT
  public:

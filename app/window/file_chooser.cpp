@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+#include "runtime/platform/pictures_folder.h"
+
 namespace plakora {
 
 QString DialogFileChooser::chooseFileToOpen(QWidget* parent, const QString& previous) {
@@ -10,7 +12,12 @@ QString DialogFileChooser::chooseFileToOpen(QWidget* parent, const QString& prev
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
-  if (!previous.isEmpty()) dialog.selectFile(previous);
+  // The first time in the user's pictures, never the folder the program was started from.
+  if (previous.isEmpty()) {
+    dialog.setDirectory(GetPicturesFolder());
+  } else {
+    dialog.selectFile(previous);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

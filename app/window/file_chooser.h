@@ -17,7 +17,8 @@ class FileChooser {
   virtual QString chooseFileToOpen(QWidget* parent, const QString& previous) = 0;
 };
 
-// The platform's open-file dialog: every file listed, existing files only.
+// The platform's open-file dialog: every file listed, existing files only; it opens in the
+// user's Pictures folder, afterwards on the last file chosen.
 class DialogFileChooser : public FileChooser {
  public:
   QString chooseFileToOpen(QWidget* parent, const QString& previous) override;

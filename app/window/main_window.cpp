@@ -18,6 +18,7 @@
 #include "app/poster/amount_text.h"
 #include "app/poster/generate_poster.h"
 #include "app/poster/poster_names.h"
+#include "app/poster/preview_poster.h"
 #include "app/poster/widget_window_capture.h"
 #include "app/startup/fatal_error.h"
 #include "control_factory.h"
@@ -26,7 +27,7 @@
 #include "font_table.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
-#include "runtime/platform/shell_open.h"
+#include "status_line_state.h"
 
 namespace plakora {
 namespace {
@@ -78,12 +79,13 @@ QPoint CentredPosition(const QSize& outer) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
-                       std::shared_ptr<PictureWork> pictureWork)
+                       std::shared_ptr<PictureWork> pictureWork, std::unique_ptr<Shell> shell)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       fileChooser_(std::move(fileChooser)),
+      shell_(std::move(shell)),
       shownQrCodes_(QStringList()) {
   const WindowDescription& description = MainWindowDescription();
   setWindowTitle(QString::fromUtf8(description.caption));
@@ -164,6 +166,7 @@ void MainWindow::connectHandlers() {
   connect(loader_, &PictureLoader::qrCodesRead, this, &MainWindow::onQrCodesRead);
   connect(generateButton_, &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
   connect(previewButton_, &QPushButton::clicked, this, &MainWindow::onPreviewClicked);
+  new StatusLineState(statusEdit_);
 }
 
 void MainWindow::applyTabOrder() {
@@ -298,9 +301,12 @@ void MainWindow::makePoster(const PosterOrder& order) {
 }
 
 void MainWindow::onPreviewClicked() {
-  const QString desktop = GetDesktopFolder();
-  ShellOpen(PosterFolderPath(desktop));
-  ShellOpen(PosterFilePath(desktop, currentDeviceText, amountLabel_->caption()));
+  const QString amount = amountLabel_->caption();
+  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText, amount});
+  if (!failure.isEmpty()) {
+    statusEdit_->setText(QStringLiteral("预览失败 -> ") + PosterBaseName(currentDeviceText, amount) +
+                         QStringLiteral("，") + failure);
+  }
 }
 
 }  // namespace plakora

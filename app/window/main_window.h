@@ -11,6 +11,7 @@
 #include "file_chooser.h"
 #include "picture_loader.h"
 #include "picture_work.h"
+#include "runtime/platform/shell_open.h"
 
 class QComboBox;
 class QGroupBox;
@@ -28,8 +29,10 @@ class TransparentLabel;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(std::unique_ptr<FileChooser> fileChooser = std::make_unique<DialogFileChooser>(),
-                      std::shared_ptr<PictureWork> pictureWork = std::make_shared<DecodingPictureWork>());
+  explicit MainWindow(
+      std::unique_ptr<FileChooser> fileChooser = std::make_unique<DialogFileChooser>(),
+      std::shared_ptr<PictureWork> pictureWork = std::make_shared<DecodingPictureWork>(),
+      std::unique_ptr<Shell> shell = std::make_unique<DesktopShell>());
   ~MainWindow() override;
 
   // The control the description names, for tests and tools.
@@ -80,6 +83,7 @@ class MainWindow : public QWidget {
   void clearLoadFailure();
 
   std::unique_ptr<FileChooser> fileChooser_;
+  std::unique_ptr<Shell> shell_;
   QString lastChosenFile_;
   std::optional<QString> statusBeforeLoadFailure_;
   QString loadFailureShown_;

@@ -6,6 +6,8 @@
 
 namespace plakora {
 
-bool ShellOpen(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+bool DesktopShell::open(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 }  // namespace plakora

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The window as it starts: layout, first paint of the poster area, focus and keyboard.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
 #include "app/controls/background_label.h"
 #include "app/controls/picture_box.h"
@@ -20,6 +23,30 @@
 
 using namespace plakora;
 using namespace plakora::test;
+
+namespace {
+
+enum class PopUp { DeviceList, AmountContextMenu, OpenFileDialog };
+
+// Opens the pop-up with the mouse, as a user does. The dialog's click returns once it closes.
+void OpenPopUp(MainWindow& window, PopUp popUp) {
+  switch (popUp) {
+    case PopUp::DeviceList:
+      QTest::mouseClick(window.deviceCombo(), Qt::LeftButton);
+      break;
+    case PopUp::AmountContextMenu: {
+      // Through the window, where a right button press becomes a context menu request.
+      const QPoint centre = window.amountEdit()->geometry().center();
+      QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, centre);
+      break;
+    }
+    case PopUp::OpenFileDialog:
+      QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+      break;
+  }
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -145,15 +172,78 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!window.isVisible());
   }
 
-  void escapeClosesWhileTheListIsOpen() {
+  // Escape pressed where the keyboard is, while a pop-up or dialog of the window is open, closes
+  // that one alone; the window keeps the amount typed into it.
+  void escapeClosesOnlyThePopUpItWasPressedIn_data() {
+    QTest::addColumn<int>("popUp");
+    QTest::newRow("device list") << int(PopUp::DeviceList);
+    QTest::newRow("amount box context menu") << int(PopUp::AmountContextMenu);
+    // The platform's own dialog where there is one; offscreen it is Qt's dialog of widgets.
+    QTest::newRow("open-file dialog") << int(PopUp::OpenFileDialog);
+  }
+  void escapeClosesOnlyThePopUpItWasPressedIn() {
+    QFETCH(int, popUp);
     MainWindow window;
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.deviceCombo()->showPopup();
+    TypeAmount(window, "25");
+
+    // Watches for the pop-up from the event loop, since the dialog's loop blocks the click.
+    bool pressed = false;
+    QPointer<QWidget> escapedIn;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+      QWidget* shown = popUp == int(PopUp::OpenFileDialog) ? QApplication::activeModalWidget()
+                                                           : QApplication::activePopupWidget();
+      if (shown == nullptr || !shown->isVisible() || pressed) return;
+      if (popUp == int(PopUp::OpenFileDialog) && !shown->isActiveWindow()) return;
+      pressed = true;
+      escapedIn = shown;
+      // No receiver: the key goes where the keyboard's would, the pop-up or the active window.
+      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    });
+    // Whatever the outcome, no dialog is left waiting for an answer.
+    QTimer::singleShot(3000, &watcher, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    watcher.start(20);
+    OpenPopUp(window, static_cast<PopUp>(popUp));
+
+    QTRY_VERIFY(pressed);
+    QTRY_VERIFY(escapedIn.isNull() || !escapedIn->isVisible());
+    QTest::qWait(100);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.amountEdit()->text(), QString("25"));
+    QCOMPARE(window.amountLabel()->caption(), QString("25"));
+  }
+
+  void deviceListDropsDownBelowTheField() {
+    MainWindow window;
+    // High enough on the small offscreen screen for the list to have room below the field.
+    window.move(0, -300);
+    QVERIFY(ShowAndWaitForExposure(window));
+    QComboBox* combo = window.deviceCombo();
+    QTest::mouseClick(combo, Qt::LeftButton);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!window.isVisible());
+    const QWidget* list = QApplication::activePopupWidget();
+    const QRect field(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+    QCOMPARE(list->geometry().left(), field.left());
+    QVERIFY2(list->geometry().top() >= field.bottom(),
+             qPrintable(QString("list at %1, field ends at %2")
+                            .arg(list->geometry().top())
+                            .arg(field.bottom())));
+    // Plain rows of the font's standard item height plus one, all five in view.
+    const int rowHeight = QFontMetrics(combo->font()).height() + 1;
+    QAbstractItemView* view = combo->view();
+    for (int row = 0; row < combo->count(); ++row) {
+      const QRect item = view->visualRect(combo->model()->index(row, 0));
+      QCOMPARE(item.height(), rowHeight);
+      QVERIFY(view->viewport()->rect().contains(item));
+    }
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(window.isVisible());
   }
 
   // Faces the system lacks are replaced by installed ones; the heavy faces of the device digit

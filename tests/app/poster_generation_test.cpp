@@ -10,12 +10,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
@@ -29,6 +31,7 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "runtime/platform/shell_open.h"
 #include "runtime/qr/find_qr_codes.h"
 #include "tests/support/qr_pictures.h"
 
@@ -78,6 +81,22 @@ class OpenedUrls : public QObject {
   QList<QUrl> urls;
  public slots:
   void open(const QUrl& url) { urls.append(url); }
+};
+
+// Records what the desktop was asked to open, by file name, and refuses the names it is given.
+class RecordingShell : public Shell {
+ public:
+  RecordingShell(QStringList* opened, QStringList refused)
+      : opened_(opened), refused_(std::move(refused)) {}
+  bool open(const QString& path) override {
+    const QString name = QFileInfo(path).fileName();
+    opened_->append(name);
+    return !refused_.contains(name);
+  }
+
+ private:
+  QStringList* opened_;
+  QStringList refused_;
 };
 
 QStringList Entries(const QString& dir) {
@@ -620,18 +639,146 @@ class PosterGenerationTest : public QObject {
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
     QCOMPARE(work->mostAtOnce(), 1);
+  // The status text stays as it is; a warning or a failure shows in red, and the whole text is
+  // the box's tooltip, however little of it fits the box.
+  void statusLineShowsItsState_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("at start") << QStringList{} << false;
+    QTest::newRow("poster written")
+        << QStringList{"load clear.png", "amount 25", "generate"} << false;
+    QTest::newRow("poster without a QR code") << QStringList{"amount 25", "generate"} << true;
+    QTest::newRow("amount refused") << QStringList{"amount 1/", "generate"} << true;
+    QTest::newRow("picture not read") << QStringList{"load damaged.png"} << true;
+    QTest::newRow("QR code lost") << QStringList{"load coded.png", "generate"} << true;
+    QTest::newRow("written after a failure")
+        << QStringList{"load clear.png", "amount 1/", "generate", "amount 2", "generate"} << false;
+  }
+  void statusLineShowsItsState() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, red);
+    QTemporaryDir dir;
+    // A code where the poster leaves it readable, one under the header strip, and no picture.
+    const auto makeFixture = [&dir](const QString& name) {
+      const QString path = dir.filePath(name);
+      if (name == "damaged.png") {
+        QFile damaged(path);
+        return damaged.open(QIODevice::WriteOnly) && damaged.write("not a picture") > 0;
+      }
+      QImage picture = test::GreenPicture(QSize(1242, 1678));
+      const QRectF symbol =
+          name == "clear.png" ? QRectF(340, 580, 560, 560) : QRectF(400, 20, 220, 220);
+      test::DrawQrCode(picture, "wxp://f2f0plakora测试", symbol);
+      return picture.save(path, "PNG");
+    };
+    QStringList answers;
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    for (const QString& step : steps) {
+      const QString argument = step.section(' ', 1);
+      if (step.startsWith("amount")) TypeAmount(window, argument);
+      if (step == "generate") Generate(window);
+      if (step.startsWith("load")) {
+        QVERIFY(makeFixture(argument));
+        answers << dir.filePath(argument);
+        QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+      }
+    }
+    QLineEdit* status = window.statusEdit();
+    const QImage shown = Paint(status);
+    const auto isReddish = [](QRgb p) {
+      return qRed(p) > 120 && qRed(p) - std::max(qGreen(p), qBlue(p)) > 80;
+    };
+    QCOMPARE(CountPixels(shown, shown.rect(), isReddish) > 0, red);
+    QCOMPARE(CountPixels(shown, shown.rect(), IsDark) > 0, !red);
+
+    const QPoint inside = status->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, status->mapToGlobal(inside));
+    QApplication::sendEvent(status, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), status->text());
+    QToolTip::hideText();
   }
 
-  void previewOpensTheFolderThenTheFile() {
+  // Through the desktop's own shell: the folder first, made when missing, then the poster
+  // when there is one.
+  void previewOpensTheFolderThenThePoster_data() {
+    QTest::addColumn<bool>("generated");
+    QTest::newRow("poster made") << true;
+    QTest::newRow("no poster yet, no desktop folder") << false;
+  }
+  void previewOpensTheFolderThenThePoster() {
+    QFETCH(bool, generated);
+    QDir(Desktop()).removeRecursively();
     OpenedUrls opened;
     QDesktopServices::setUrlHandler("file", &opened, "open");
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     TypeAmount(window, "7");
+    if (generated) Generate(window);
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(opened.urls, QList<QUrl>({QUrl::fromLocalFile(Folder()),
-                                       QUrl::fromLocalFile(Poster("1号设备7元.jpg"))}));
+    QList<QUrl> asked = {QUrl::fromLocalFile(Folder())};
+    if (generated) asked << QUrl::fromLocalFile(Poster("1号设备7元.jpg"));
+    QCOMPARE(opened.urls, asked);
+    QVERIFY(QFileInfo(Folder()).isDir());
+  }
+
+  // The folder is opened (made first when missing), the poster only when it exists; what the
+  // desktop could not open is said.
+  void previewSaysWhatTheDesktopCouldNotOpen_data() {
+    QTest::addColumn<bool>("generated");
+    QTest::addColumn<QStringList>("refused");  // what the desktop cannot open
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("status");
+    const QString folder = "微信收款码海报文件夹";
+    const QString file = "1号设备10元.jpg";
+    QTest::newRow("no poster yet, no desktop folder")
+        << false << QStringList{} << QStringList{folder} << "生成完毕 -> 1号设备10元";
+    QTest::newRow("poster made") << true << QStringList{} << QStringList{folder, file}
+                                 << "生成完毕 -> 1号设备10元，图片中没有二维码";
+    QTest::newRow("folder refused") << true << QStringList{folder} << QStringList{folder, file}
+                                    << "预览失败 -> 1号设备10元，无法打开文件夹";
+    QTest::newRow("poster refused") << true << QStringList{file} << QStringList{folder, file}
+                                    << "预览失败 -> 1号设备10元，无法打开文件";
+    QTest::newRow("both refused") << true << QStringList{folder, file} << QStringList{folder, file}
+                                  << "预览失败 -> 1号设备10元，无法打开文件夹和文件";
+    QTest::newRow("folder refused, no poster yet")
+        << false << QStringList{folder} << QStringList{folder}
+        << "预览失败 -> 1号设备10元，无法打开文件夹";
+  }
+  void previewSaysWhatTheDesktopCouldNotOpen() {
+    QFETCH(bool, generated);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, status);
+    QDir(Desktop()).removeRecursively();
+    QStringList opened;
+    QStringList answers;
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
+                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, refused));
+    QVERIFY(ShowAndWaitForExposure(window));
+    if (generated) Generate(window);
+    QTest::mouseClick(window.previewButton(), Qt::LeftButton);
+    QCOMPARE(opened, asked);
+    QVERIFY(QFileInfo(Folder()).isDir());
+    QCOMPARE(window.statusEdit()->text(), status);
+  }
+
+  void previewWithoutAPosterFolderAsksForNothing() {
+    QVERIFY(QDir().mkpath(Desktop()));
+    QFile blocker(Folder());  // a file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList opened;
+    QStringList answers;
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
+                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, QStringList{}));
+    QVERIFY(ShowAndWaitForExposure(window));
+    QTest::mouseClick(window.previewButton(), Qt::LeftButton);
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(window.statusEdit()->text(), QString("预览失败 -> 1号设备10元，无法创建文件夹"));
+    QFile::remove(Folder());
   }
 };
 

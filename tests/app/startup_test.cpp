@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/startup/exit_routines.h"
 #include "app/startup/fatal_error.h"
@@ -86,6 +90,70 @@ TEST(StartProgram, ClosingTheWindowEndsWithZeroAfterTheExitRoutines) {
       ::testing::ExitedWithCode(0), "");
   // The program's own routine ran first and let go of the device text the window had set.
   EXPECT_TRUE(QFile::exists(markerPath));
+}
+
+QString seenPath;
+
+// Writes down what the running program shows, seen from inside its event loop, one item a
+// line, then closes its window as a user would.
+void RecordAndCloseWindowSoon() {
+  QTimer::singleShot(100, [] {
+    QStringList seen;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (!widget->isVisible()) continue;
+      const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+      const QPoint centred((screen.width() - 390) / 2, (screen.height() - 670) / 2);
+      seen << widget->windowHandle()->title()
+           << (QGuiApplication::layoutDirection() == Qt::LeftToRight ? "left to right"
+                                                                      : "right to left")
+           << (widget->windowHandle()->framePosition() == centred ? "centred" : "moved")
+           << QCoreApplication::arguments().join(' ')
+           << QCoreApplication::translate("QFileDialog", "&Open")
+           << QCoreApplication::translate("QPlatformTheme", "Cancel");
+      widget->close();
+    }
+    QFile file(seenPath);
+    if (file.open(QIODevice::WriteOnly)) file.write(seen.join('\n').toUtf8());
+  });
+}
+
+// What the program showed when started with `arguments`, after its name.
+QStringList SeenWhenStartedWith(const std::vector<std::string>& arguments) {
+  QTemporaryDir dir;
+  seenPath = dir.filePath("seen");
+  EXPECT_EXIT(
+      {
+        std::vector<std::string> strings = {"plakora"};
+        strings.insert(strings.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& string : strings) argv.push_back(string.data());
+        argv.push_back(nullptr);
+        qAddPreRoutine(RecordAndCloseWindowSoon);
+        StartProgram(static_cast<int>(strings.size()), argv.data());
+      },
+      ::testing::ExitedWithCode(0), "");
+  QFile file(seenPath);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).split('\n');
+}
+
+// The program reads no command line, Qt's own options included.
+TEST(StartProgram, QtsCommandLineOptionsLeaveTheWindowAsItIs) {
+  const QStringList seen =
+      SeenWhenStartedWith({"-reverse", "-qwindowtitle", "Foo", "-qwindowgeometry", "+10+20",
+                           "-geometry", "+10+20", "-style", "Windows"});
+  ASSERT_EQ(seen.size(), 6) << seen.join(" | ").toStdString();
+  EXPECT_EQ(seen.mid(0, 4),
+            QStringList({"Plakora_v21.0723a", "left to right", "centred", "plakora"}))
+      << seen.join(" | ").toStdString();
+}
+
+// Qt's own dialogs and menus speak the window's language.
+TEST(StartProgram, QtTextsAreChinese) {
+  const QStringList seen = SeenWhenStartedWith({});
+  ASSERT_EQ(seen.size(), 6) << seen.join(" | ").toStdString();
+  EXPECT_TRUE(seen[4].contains(QString("打开"))) << seen[4].toStdString();
+  EXPECT_EQ(seen[5], QString("取消"));
 }
 
 // Picture work that never ends: a decoder stuck in a damaged file, or a QR search that does

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// Memory running out: on any thread the process ends with -1, reported by the GUI thread.
+#include "app/startup/out_of_memory_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <thread>
+
+namespace plakora {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLAKORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAKORA_ASAN 1
+#endif
+#endif
+
+char* volatile kept = nullptr;
+
+// Fails an allocation on the calling thread.
+void RunOutOfMemory() {
+#ifdef PLAKORA_ASAN
+  // ASan's operator new reports a failed allocation itself and never calls the new-handler:
+  // call it as operator new would.
+  std::get_new_handler()();
+#else
+  static volatile std::size_t more_than_any_machine_has = std::size_t{1} << 60;
+  kept = new char[more_than_any_machine_has];
+#endif
+}
+
+// Starts the GUI thread as the program does, runs `work` on it, then its event loop. Ends with
+// 0 when nothing ends the process sooner.
+[[noreturn]] void RunGuiThread(const std::function<void()>& work) {
+  std::set_new_handler(HandleOutOfMemory);
+  int argc = 1;
+  char name[] = "plakora";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  PrepareOutOfMemoryReport();
+  work();
+  // Generous: only a loop that never notices gets here.
+  QTimer::singleShot(20000, [] { std::_Exit(0); });
+  QApplication::exec();
+  std::_Exit(0);
+}
+
+class OutOfMemory : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(OutOfMemory, OnTheGuiThreadEndsWithMinusOne) {
+  EXPECT_EXIT(RunGuiThread(RunOutOfMemory), ::testing::ExitedWithCode(255), "内存不足");
+}
+
+// The worker only raises the flag and goes on with std::bad_alloc; the report comes later,
+// from the GUI thread's loop.
+TEST_F(OutOfMemory, OnAWorkerThreadIsReportedByTheGuiThread) {
+  EXPECT_EXIT(RunGuiThread([] {
+                std::thread worker([] {
+                  try {
+                    RunOutOfMemory();
+                  } catch (const std::bad_alloc&) {
+                    std::fputs("the worker went on\n", stderr);
+                  }
+                });
+                worker.join();
+              }),
+              ::testing::ExitedWithCode(255), "the worker went on.*内存不足");
+}
+
+TEST_F(OutOfMemory, OnAWorkerThreadWakesAnIdleGuiThread) {
+  EXPECT_EXIT(RunGuiThread([] {
+                QTimer::singleShot(0, [] {
+                  std::thread([] {
+                    // Long enough for the loop to be asleep.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    try {
+                      RunOutOfMemory();
+                    } catch (const std::bad_alloc&) {
+                    }
+                  }).detach();
+                });
+              }),
+              ::testing::ExitedWithCode(255), "内存不足");
+}
+
+}  // namespace
+}  // namespace plakora
