@@ -16,7 +16,7 @@
 namespace plakora {
 namespace {
 
-using namespace plakora::testing;
+using namespace plakora::test;
 
 // Upright: 32 × 16, four 16 × 8 blocks, so every turn and mirror shows in the corners.
 constexpr QRgb kTopLeft = 0xFFFF0000;
