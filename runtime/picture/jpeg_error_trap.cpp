@@ -8,21 +8,16 @@ JpegErrorTrap& TrapOf(j_common_ptr codec) { return *reinterpret_cast<JpegErrorTr
 
 void IgnoreMessage(j_common_ptr) {}
 
-[[noreturn]] void KeepMessageAndFail(j_common_ptr codec) {
-  codec->err->format_message(codec, TrapOf(codec).message);
-  std::longjmp(TrapOf(codec).jump, 1);
-}
-
 }  // namespace
 
 void FailJpeg(j_common_ptr codec) {
-  TrapOf(codec).message[0] = '\0';
+  codec->err->format_message(codec, TrapOf(codec).message);
   std::longjmp(TrapOf(codec).jump, 1);
 }
 
 jpeg_error_mgr* ArmJpegErrorTrap(JpegErrorTrap& trap) {
   jpeg_error_mgr* manager = jpeg_std_error(&trap.manager);
-  manager->error_exit = KeepMessageAndFail;
+  manager->error_exit = FailJpeg;
   manager->output_message = IgnoreMessage;
   trap.message[0] = '\0';
   return manager;

@@ -16,7 +16,8 @@ namespace plakora {
 struct JpegErrorTrap {
   jpeg_error_mgr manager;  // first, so libjpeg's err pointer leads back to the trap
   std::jmp_buf jump;
-  // The library's own words for the error that sprang the trap; empty after FailJpeg.
+  // The library's own words for its last message when the trap sprang: the fatal error, or
+  // the warning a caller's FailJpeg refused.
   char message[JMSG_LENGTH_MAX];
 };
 
@@ -24,7 +25,8 @@ struct JpegErrorTrap {
 // to store in the codec object's `err` before jpeg_create_*.
 jpeg_error_mgr* ArmJpegErrorTrap(JpegErrorTrap& trap);
 
-// Ends the current libjpeg call through the trap, for a reason of the caller's own.
+// Ends the current libjpeg call through the trap: libjpeg's fatal errors end here, and so may
+// a caller's own refusals.
 [[noreturn]] void FailJpeg(j_common_ptr codec);
 
 }  // namespace plakora
