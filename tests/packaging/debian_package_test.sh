@@ -29,7 +29,10 @@ if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.l
   exit 1
 fi
 debs=("$work"/out/plakora_"$version"_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: no plakora_${version}_*.deb"; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "FAIL: cpack made no single plakora_${version}_*.deb"
+  exit 1
+fi
 deb=${debs[0]}
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -48,7 +51,7 @@ expected=(
   usr/share/doc/plakora/changelog.gz
 )
 for size in "${icon_sizes[@]}"; do
-  expected+=(usr/share/icons/hicolor/"${size}x${size}"/apps/"$app_id".png)
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 programs=(plakora)
 if [ "$has_batch" = 1 ]; then
@@ -109,7 +112,7 @@ done
 
 # The unpacked programs run against the system's libraries alone.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$HOME" "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 if [ "$has_batch" = 1 ]; then
   status=0
   "$root/usr/bin/plakora-batch" --devices 2 --amounts 25 --out "$work/posters" \
