@@ -32,6 +32,8 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   PrepareOutOfMemoryReport();
   QApplication::setApplicationName(QStringLiteral("Plakora"));
   QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+  // Lets the desktop find the installed menu entry, and so the icon, for the window.
+  QGuiApplication::setDesktopFileName(QStringLiteral(PLAKORA_APP_ID));
   // One look on every platform: the poster's pixels must not depend on the desktop theme.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   InstallQtTranslations();

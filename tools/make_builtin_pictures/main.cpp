@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Writes the window's built-in pictures into the folder given as argument.
+// Writes the window's built-in pictures into the folder given as argument, or with
+// --window-icon-pngs the window icon as PNG files of the given sizes, for desktop themes.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -32,7 +33,26 @@ void WritePictures(const QDir& out) {
                 EncodeJpeg(poster, JpegOptions{90, true, ExifBlockWithThumbnail(thumbnail)}));
 
   WriteByteFile(out.filePath(QStringLiteral("window_icon.ico")),
-                IcoWith32BitImage(MakeWindowIcon()));
+                IcoWith32BitImage(MakeWindowIcon(kWindowIconSide)));
+}
+
+// Each size drawn from the artwork itself, so large icons are as sharp as small ones.
+void WriteWindowIconPngs(const QDir& out, const QStringList& sizes) {
+  for (const QString& size : sizes) {
+    bool isNumber = false;
+    const int side = size.toInt(&isNumber);
+    if (!isNumber || side < 1 || side > 1024) {
+      throw std::runtime_error("icon size must be 1 to 1024 pixels, not " + size.toStdString());
+    }
+    WriteRgbaPng(MakeWindowIcon(side),
+                 out.filePath(QStringLiteral("window_icon_%1.png").arg(side)));
+  }
+}
+
+void MakeFolder(const QDir& out) {
+  if (!out.mkpath(QStringLiteral("."))) {
+    throw std::runtime_error("cannot create " + out.path().toStdString());
+  }
 }
 
 }  // namespace
@@ -44,16 +64,23 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   const QStringList args = QGuiApplication::arguments();
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: make_builtin_pictures OUTPUT_FOLDER\n");
+  const bool iconPngs = args.size() >= 4 && args.at(1) == QStringLiteral("--window-icon-pngs");
+  if (args.size() != 2 && !iconPngs) {
+    std::fprintf(stderr,
+                 "usage: make_builtin_pictures OUTPUT_FOLDER\n"
+                 "       make_builtin_pictures --window-icon-pngs OUTPUT_FOLDER SIZE...\n");
     return 2;
   }
   try {
-    const QDir out(args.at(1));
-    if (!out.mkpath(QStringLiteral("."))) {
-      throw std::runtime_error("cannot create " + args.at(1).toStdString());
+    if (iconPngs) {
+      const QDir out(args.at(2));
+      MakeFolder(out);
+      WriteWindowIconPngs(out, args.mid(3));
+    } else {
+      const QDir out(args.at(1));
+      MakeFolder(out);
+      WritePictures(out);
     }
-    WritePictures(out);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_builtin_pictures: %s\n", error.what());
     return 1;

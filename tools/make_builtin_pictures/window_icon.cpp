@@ -10,9 +10,10 @@
 namespace plakora::pictures {
 namespace {
 
-// Drawn four times larger, then averaged down for smooth 64-pixel edges.
-constexpr int kSide = 64;
-constexpr int kCanvas = kSide * 4;
+// The artwork is laid out on a canvas of this side, whatever size it is drawn at.
+constexpr double kArtworkSide = 256;
+// Drawn four times larger, then averaged down for smooth edges.
+constexpr int kSupersampling = 4;
 
 struct Petal {
   double angle;  // degrees from upright
@@ -61,15 +62,17 @@ void DrawLeaf(QPainter& painter, const QRectF& oval, double notchAngle) {
 
 }  // namespace
 
-QImage MakeWindowIcon() {
-  QImage canvas(kCanvas, kCanvas, QImage::Format_ARGB32_Premultiplied);
+QImage MakeWindowIcon(int side) {
+  const int canvasSide = side * kSupersampling;
+  QImage canvas(canvasSide, canvasSide, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(canvasSide / kArtworkSide, canvasSide / kArtworkSide);
 
   painter.setPen(QPen(QColor(214, 226, 214), 4));
   painter.setBrush(QColor(246, 250, 242));
-  painter.drawRoundedRect(QRectF(6, 6, kCanvas - 12, kCanvas - 12), 52, 52);
+  painter.drawRoundedRect(QRectF(6, 6, kArtworkSide - 12, kArtworkSide - 12), 52, 52);
 
   DrawLeaf(painter, QRectF(22, 168, 112, 58), 20);
   DrawLeaf(painter, QRectF(124, 174, 110, 54), 160);
@@ -89,7 +92,7 @@ QImage MakeWindowIcon() {
   }
   painter.end();
 
-  return canvas.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+  return canvas.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
       .convertToFormat(QImage::Format_ARGB32);
 }
 

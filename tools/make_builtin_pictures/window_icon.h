@@ -5,7 +5,11 @@
 
 namespace plakora::pictures {
 
-// 64 x 64 pink lotus with green leaves on a pale rounded square, transparent corners.
-QImage MakeWindowIcon();
+// Side of the icon built into the window.
+constexpr int kWindowIconSide = 64;
+
+// Pink lotus with green leaves on a pale rounded square, transparent corners, drawn at
+// side x side pixels from the same artwork at every size.
+QImage MakeWindowIcon(int side);
 
 }  // namespace plakora::pictures
