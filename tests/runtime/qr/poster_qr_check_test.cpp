@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qr_pictures.h"
+#include "runtime/picture/decode_picture.h"
 #include "runtime/qr/qr_symbol_size.h"
 #include "runtime/qr/read_qr_codes.h"
 
@@ -164,6 +165,7 @@ struct PosterCase {
   int grey;                   // of the dark modules
   QRectF coveringBox;         // painted over the code in the picture, when valid
   PosterQrVerdict verdict;
+  bool firstPassReads = true;  // else only the later passes read it
 };
 
 void PrintTo(const PosterCase& row, std::ostream* out) { *out << row.name; }
@@ -183,6 +185,8 @@ TEST_P(PosterCheckTest, Judges) {
   const ByteView bytes(reinterpret_cast<const std::uint8_t*>(poster.constData()),
                        static_cast<std::size_t>(poster.size()));
 
+  EXPECT_EQ(ReadQrCodes(DecodePicture(bytes, {}, DecodedPixels::Brightness)).size(),
+            c.firstPassReads ? 1u : 0u);
   const std::vector<FoundQrCode> found = ReadPosterQrCodes(bytes, {kUrl});
   if (c.verdict != PosterQrVerdict::Unreadable) {
     ASSERT_EQ(found.size(), 1u);
@@ -197,9 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PosterCase{"LargeBlack", 3.5, 0, {}, PosterQrVerdict::Readable},
         // Beside the green poster a pale code needs the global threshold.
-        PosterCase{"LargePale", 3.0, 170, {}, PosterQrVerdict::Readable},
+        PosterCase{"LargePale", 3.0, 190, {}, PosterQrVerdict::Readable, false},
         PosterCase{"SmallBlack", 1.8, 0, {}, PosterQrVerdict::TooSmall},
-        PosterCase{"HalfCovered", 3.0, 0, {400, 500, 500, 250}, PosterQrVerdict::Unreadable}),
+        PosterCase{
+            "HalfCovered", 3.0, 0, {400, 500, 500, 250}, PosterQrVerdict::Unreadable, false}),
     RowName<PosterCase>);
 
 TEST(PosterCheckTest, NothingExpectedReadsNothing) {
