@@ -134,8 +134,8 @@ class PosterQrAgreementTest : public QObject {
     QVERIFY(quality > 0 ? picture.save(path, "JPEG", quality) : picture.save(path, "PNG", 100));
 
     answers_ = {path};
-    QTest::mouseClick(window_->loadPictureButton(), Qt::LeftButton);
-    QTest::mouseClick(window_->generateButton(), Qt::LeftButton);
+    QVERIFY(ClickAndWait(*window_, window_->loadPictureButton()));
+    QVERIFY(ClickAndWait(*window_, window_->generateButton()));
     const QString status = window_->statusEdit()->text();
     QVERIFY2(status.startsWith(kDone), qPrintable(status));
     const QString note = status.mid(kDone.size());

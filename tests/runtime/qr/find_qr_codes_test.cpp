@@ -313,6 +313,5 @@ std::vector<FileCase> FileCases() {
 INSTANTIATE_TEST_SUITE_P(Files, PictureFileTest, ::testing::ValuesIn(FileCases()),
                          RowName<FileCase>);
 
-
 }  // namespace
 }  // namespace plakora
