@@ -120,7 +120,8 @@ void BM_GeneratePoster(benchmark::State& state) {
   WidgetWindowCapture capture(window);
   for (auto _ : state) {
     const PosterResult result = GeneratePoster(capture, request);
-    if (!result.ok() || !result.qrCodesKept) state.SkipWithError("generating failed");
+    if (!result.ok() || result.qrVerdict != PosterQrVerdict::Readable)
+      state.SkipWithError("generating failed");
   }
 }
 BENCHMARK(BM_GeneratePoster)->ArgName("qr_check")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

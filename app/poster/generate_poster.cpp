@@ -9,7 +9,6 @@
 #include "poster_names.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/picture/jpeg_encoder.h"
-#include "runtime/qr/find_qr_codes.h"
 
 namespace plakora {
 namespace {
@@ -54,8 +53,7 @@ PosterResult GeneratePoster(CapturableWindow& window, const PosterRequest& reque
   result.error = WriteFileAtomically(result.filePath, jpeg).error;
   if (result.ok() && !request.expectedQrCodes.isEmpty()) {
     // What a customer's phone sees: the encoded poster, not the window.
-    result.qrCodesKept =
-        PosterKeepsQrCodes(request.expectedQrCodes, FindQrCodesInPicture(jpeg));
+    result.qrVerdict = CheckPosterQrCodes(jpeg, request.expectedQrCodes);
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "imaging/capturable_window.h"
+#include "runtime/qr/poster_qr_check.h"
 
 namespace plakora {
 
@@ -20,7 +21,8 @@ struct PosterRequest {
 struct PosterResult {
   QString filePath;
   QString error;  // empty when the poster was written; a short reason otherwise
-  bool qrCodesKept = true;  // the written poster still scans to every expected code
+  // How the written poster scans for the expected codes.
+  PosterQrVerdict qrVerdict = PosterQrVerdict::Readable;
   bool ok() const { return error.isEmpty(); }
 };
 

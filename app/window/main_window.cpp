@@ -293,10 +293,8 @@ void MainWindow::makePoster(const PosterOrder& order) {
   } else if (shownQrCodes_->isEmpty()) {
     // A poster without a code takes no payment.
     statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + QStringLiteral("，图片中没有二维码"));
-  } else if (!result.qrCodesKept) {
-    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + QStringLiteral("，二维码无法识别"));
   } else {
-    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name);
+    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + PosterQrNote(result.qrVerdict));
   }
 }
 

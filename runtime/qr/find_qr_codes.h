@@ -18,7 +18,4 @@ QStringList FindQrCodes(const QImage& picture);
 // A valid `searchBox` reads a large JPEG at a reduced scale that still covers the box.
 QStringList FindQrCodesInPicture(ByteView bytes, QSize searchBox = {});
 
-// True when every expected text is among the found ones; nothing expected is always kept.
-bool PosterKeepsQrCodes(const QStringList& expected, const QStringList& found);
-
 }  // namespace plakora

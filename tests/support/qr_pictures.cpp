@@ -5,6 +5,7 @@
 #include <ZXing/CharacterSet.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <QBuffer>
 #include <QPainter>
 #include <string>
 
@@ -44,6 +45,21 @@ QImage GreenPicture(QSize size) {
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(QColor(26, 173, 25));
   return picture;
+}
+
+QImage PosterRoundTrip(const QImage& picture) {
+  QImage box = picture.scaled(kPosterBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   .convertToFormat(QImage::Format_RGB32);
+  {
+    QPainter painter(&box);
+    painter.fillRect(0, 0, kPosterBox.width(), kHeaderRows, QColor(7, 193, 96));
+    painter.fillRect(kCaptionBox, Qt::white);
+  }
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  box.copy(QRect(QPoint(0, 0), kPosterSize)).save(&buffer, "JPEG", 95);
+  return QImage::fromData(jpeg);
 }
 
 }  // namespace plakora::test

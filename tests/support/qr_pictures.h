@@ -9,6 +9,11 @@
 
 namespace plakora::test {
 
+inline constexpr QSize kPosterBox{390, 520};           // the picture is stretched to this
+inline constexpr QSize kPosterSize{384, 520};          // the saved top-left part of it
+inline constexpr int kHeaderRows = 80;                 // covered by the header strip
+inline constexpr QRect kCaptionBox{61, 390, 264, 32};  // white caption over the picture
+
 enum class QrText {
   Utf8WithEci,     // UTF-8 announced in the code
   Utf8WithoutEci,  // UTF-8 bytes left for the reader to guess, as many generators do
@@ -22,5 +27,11 @@ int DrawQrCode(QImage& picture, const QString& text, const QRectF& symbol,
 
 // An opaque green picture such as payment apps export, without any code.
 QImage GreenPicture(QSize size);
+
+// A quick stand-in for the saved poster of `picture`, for the verdict's own tables where no
+// window is made: stretched smoothly to kPosterBox, the header strip and caption blocked out,
+// cut to kPosterSize and read back from a quality-95 JPEG. Posters of the real window are
+// checked in the app tests.
+QImage PosterRoundTrip(const QImage& picture);
 
 }  // namespace plakora::test

@@ -249,35 +249,5 @@ std::vector<FileCase> FileCases() {
 INSTANTIATE_TEST_SUITE_P(Files, PictureFileTest, ::testing::ValuesIn(FileCases()),
                          RowName<FileCase>);
 
-// ---- whether the poster kept the codes ----
-
-struct KeepCase {
-  const char* name;
-  QStringList expected;
-  QStringList found;
-  bool keeps;
-};
-
-void PrintTo(const KeepCase& row, std::ostream* out) { *out << row.name; }
-
-class PosterKeepsQrCodesTest : public ::testing::TestWithParam<KeepCase> {};
-
-TEST_P(PosterKeepsQrCodesTest, Decides) {
-  const KeepCase& c = GetParam();
-  EXPECT_EQ(PosterKeepsQrCodes(c.expected, c.found), c.keeps);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lists, PosterKeepsQrCodesTest,
-    ::testing::Values(
-        KeepCase{"NothingExpected", {}, {}, true},
-        KeepCase{"NothingExpectedSomethingFound", {}, {kUrl}, true},
-        KeepCase{"AllFound", {kWeChat, kUrl}, {kUrl, kWeChat}, true},
-        KeepCase{"MoreFoundThanExpected", {kWeChat}, {kUrl, kWeChat}, true},
-        KeepCase{"NoneFound", {kWeChat}, {}, false},
-        KeepCase{"OneMissing", {kWeChat, kUrl}, {kWeChat}, false},
-        KeepCase{"CaseDiffers", {QStringLiteral("WXP://A")}, {QStringLiteral("wxp://a")}, false}),
-    RowName<KeepCase>);
-
 }  // namespace
 }  // namespace plakora

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "read_qr_codes.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+
+#include "qr_symbol_size.h"
+
+namespace plakora {
+namespace {
+
+// Dark codes on a transparent background are common; over white they read as they look.
+// Writing luminance here replaces the grey copy the reader would otherwise make.
+QImage LuminanceOverWhite(const QImage& picture) {
+  const bool direct = picture.format() == QImage::Format_ARGB32 ||
+                      picture.format() == QImage::Format_ARGB32_Premultiplied;
+  const QImage argb =
+      direct ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const bool premultiplied = argb.format() == QImage::Format_ARGB32_Premultiplied;
+  QImage grey(argb.size(), QImage::Format_Grayscale8);
+  if (argb.isNull() || grey.isNull()) return {};
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    uchar* out = grey.scanLine(y);
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb pixel = premultiplied ? in[x] : qPremultiply(in[x]);
+      const int white = 255 - qAlpha(pixel);
+      out[x] = ZXing::RGBToLum(static_cast<unsigned>(qRed(pixel) + white),
+                               static_cast<unsigned>(qGreen(pixel) + white),
+                               static_cast<unsigned>(qBlue(pixel) + white));
+    }
+  }
+  return grey;
+}
+
+QImage Grey(const QImage& picture) {
+  if (picture.format() == QImage::Format_Grayscale8) return picture;
+  return picture.hasAlphaChannel() ? LuminanceOverWhite(picture)
+                                   : picture.convertToFormat(QImage::Format_Grayscale8);
+}
+
+struct Readable {
+  QImage image;  // shares the picture's pixels when its format can be read as it is
+  ZXing::ImageFormat format = ZXing::ImageFormat::None;
+};
+
+Readable ReadableImage(const QImage& picture) {
+  constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+  switch (picture.format()) {
+    case QImage::Format_RGB32:
+      return {picture, kLittleEndian ? ZXing::ImageFormat::BGRX : ZXing::ImageFormat::XRGB};
+    case QImage::Format_RGBX8888:
+      return {picture, ZXing::ImageFormat::RGBX};
+    case QImage::Format_RGB888:
+      return {picture, ZXing::ImageFormat::RGB};
+    case QImage::Format_BGR888:
+      return {picture, ZXing::ImageFormat::BGR};
+    default:
+      return {Grey(picture), ZXing::ImageFormat::Lum};
+  }
+}
+
+// The grey picture the pass reads: deepened, then enlarged.
+QImage Transformed(const QImage& picture, QrReadingPass pass) {
+  QImage grey = Grey(picture);
+  if (pass.deepen > 1 && !grey.isNull()) {
+    uchar table[256];
+    for (int level = 0; level < 256; ++level) {
+      table[level] = static_cast<uchar>(std::max(0, 255 - pass.deepen * (255 - level)));
+    }
+    grey = grey.copy();  // never write into the caller's pixels
+    for (int y = 0; y < grey.height(); ++y) {
+      uchar* line = grey.scanLine(y);
+      for (int x = 0; x < grey.width(); ++x) line[x] = table[line[x]];
+    }
+  }
+  if (pass.upscale > 1) {
+    grey = grey.scaled(grey.size() * pass.upscale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return grey;
+}
+
+ZXing::Binarizer Binarizer(QrThreshold threshold) {
+  switch (threshold) {
+    case QrThreshold::Global:
+      return ZXing::Binarizer::GlobalHistogram;
+    case QrThreshold::Middle:
+      return ZXing::Binarizer::FixedThreshold;
+    case QrThreshold::Local:
+      break;
+  }
+  return ZXing::Binarizer::LocalAverage;
+}
+
+double Distance(const ZXing::PointI& a, const ZXing::PointI& b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double ModulePixels(const ZXing::Result& result) {
+  // 1.4 reports no version; the count of data codewords at the code's level names it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  const int dataCodewords = static_cast<int>(result.rawBytes().size());
+#pragma GCC diagnostic pop
+  const int modules = QrModulesPerSide(dataCodewords, result.ecLevel());
+  if (modules == 0) return 0;
+  const ZXing::Position& corners = result.position();
+  double sides = 0;
+  for (int i = 0; i < 4; ++i) sides += Distance(corners[i], corners[(i + 1) % 4]);
+  return sides / 4 / modules;
+}
+
+}  // namespace
+
+std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass) {
+  if (picture.isNull()) return {};
+  const bool plain = pass.upscale <= 1 && pass.deepen <= 1;
+  const Readable readable = plain ? ReadableImage(picture)
+                                  : Readable{Transformed(picture, pass), ZXing::ImageFormat::Lum};
+  if (readable.image.isNull()) return {};
+
+  const ZXing::ImageView view(readable.image.constBits(), readable.image.width(),
+                              readable.image.height(), readable.format,
+                              static_cast<int>(readable.image.bytesPerLine()));
+  const auto hints = ZXing::DecodeHints()
+                         .setFormats(ZXing::BarcodeFormat::QRCode)
+                         .setTryHarder(true)
+                         .setTryRotate(false)  // finder patterns already work at any angle
+                         .setBinarizer(Binarizer(pass.threshold));
+  const double scale = std::max(1, pass.upscale);
+  std::vector<FoundQrCode> found;
+  for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+    if (!result.isValid()) continue;
+    QPointF centre;
+    for (const auto& corner : result.position()) centre += QPointF(corner.x, corner.y);
+    found.push_back(
+        {QString::fromStdString(result.text()), centre / 4 / scale, ModulePixels(result) / scale});
+  }
+  return found;
+}
+
+}  // namespace plakora

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+namespace plakora {
+
+struct FoundQrCode {
+  QString text;
+  QPointF centre;           // in picture pixels
+  double modulePixels = 0;  // picture pixels along the side of one module; 0 when unknown
+};
+
+enum class QrThreshold {
+  Local,   // each pixel against its neighbourhood: uneven light, codes on any background
+  Global,  // one threshold from the histogram: faint codes next to darker colours
+  Middle,  // dark below mid-grey: tiny codes, whose modules blur into each other
+};
+
+// One way of reading a picture. Small and faint codes need more than the plain first pass.
+struct QrReadingPass {
+  QrThreshold threshold = QrThreshold::Local;
+  int deepen = 1;   // each pixel's distance below white multiplied by this
+  int upscale = 1;  // then read at this many times the size, smoothly interpolated
+};
+
+// Every valid code one pass reads in `picture`, in no particular order. Any QImage format;
+// transparent parts are read as white. Empty for a null picture.
+std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass = {});
+
+}  // namespace plakora

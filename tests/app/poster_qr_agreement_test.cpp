@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// The poster's scan check against WeChat's own engine: pictures with QR codes of every kind
+// go through the window's load and generate buttons, and the engine reads the file written.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "app/window/main_window.h"
+#include "app_test_support.h"
+#include "qr_engines.h"
+#include "runtime/qr/poster_qr_check.h"
+#include "tests/support/qr_pictures.h"
+
+using namespace plakora;
+using namespace plakora::test;
+
+namespace {
+
+const QString kShort = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
+const QString kLong = QStringLiteral(
+    "https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4&t="
+    "77777777777777777777777777777777777777777777777777777777777777");
+constexpr QSize kPicture{1242, 1678};
+// The picture is stretched to the 390 × 520 box: a module shrinks least across.
+constexpr double kStretch = std::min(390.0 / 1242, 520.0 / 1678);
+// Pixels per module within this of the limit may go either way: the check measures the code's
+// corners on whole pixels.
+constexpr double kSizeTolerance = 0.1;
+const QString kDone = QStringLiteral("生成完毕 -> 1号设备10元");
+
+QTemporaryDir* home = nullptr;
+
+QString PosterFile() { return home->filePath("Desktop/微信收款码海报文件夹/1号设备10元.jpg"); }
+
+}  // namespace
+
+class PosterQrAgreementTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    window_ = std::make_unique<MainWindow>(std::make_unique<ScriptedFileChooser>(&answers_));
+    QVERIFY(ShowAndWaitForExposure(*window_));
+  }
+  void cleanupTestCase() { window_.reset(); }
+
+  void verdictFollowsWeChat_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("modulePixels");  // on the poster
+    QTest::addColumn<double>("phase");         // of the code against the pixels, in modules
+    QTest::addColumn<int>("grey");             // of the dark modules, on white
+    QTest::addColumn<int>("blur");             // radius in picture pixels
+    QTest::addColumn<int>("quality");          // of the picture's JPEG; 0 for PNG
+
+    struct Row {
+      const char* name;
+      const QString& text;
+      double modulePixels, phase;
+      int grey, blur, quality;
+    };
+    const Row rows[] = {
+        // Sizes across the limit.
+        {"short 1.2 px", kShort, 1.2, 0, 0, 0, 0},
+        {"short 1.5 px", kShort, 1.5, 0, 0, 0, 0},
+        {"short 1.5 px shifted", kShort, 1.5, 0.33, 0, 0, 0},
+        {"short 1.8 px", kShort, 1.8, 0.67, 0, 0, 0},
+        {"short 2.1 px", kShort, 2.1, 0, 0, 0, 0},
+        {"short 2.5 px", kShort, 2.5, 0.33, 0, 0, 0},
+        {"short 3.2 px", kShort, 3.2, 0, 0, 0, 0},
+        {"long 1.4 px", kLong, 1.4, 0.33, 0, 0, 0},
+        {"long 1.6 px", kLong, 1.6, 0, 0, 0, 0},
+        {"long 2.0 px", kLong, 2.0, 0.67, 0, 0, 0},
+        {"long 2.4 px", kLong, 2.4, 0, 0, 0, 0},
+        {"long 3.0 px", kLong, 3.0, 0.33, 0, 0, 0},
+        // Faint codes.
+        {"short grey 120", kShort, 3.2, 0, 120, 0, 0},
+        {"short grey 160", kShort, 3.2, 0, 160, 0, 0},
+        {"short grey 170", kShort, 3.2, 0.33, 170, 0, 0},
+        {"short grey 200", kShort, 3.0, 0, 200, 0, 0},
+        {"short grey 170 2.5 px", kShort, 2.5, 0.67, 170, 0, 0},
+        {"long grey 160", kLong, 2.6, 0, 160, 0, 0},
+        {"long grey 170 2.4 px", kLong, 2.4, 0.33, 170, 0, 0},
+        {"long grey 190", kLong, 3.0, 0.67, 190, 0, 0},
+        {"long grey 200 2.2 px", kLong, 2.2, 0, 200, 0, 0},
+        // Blurred pictures.
+        {"short blur 1", kShort, 2.4, 0, 0, 1, 0},
+        {"short blur 3", kShort, 1.9, 0.33, 0, 3, 0},
+        {"long blur 2", kLong, 2.2, 0.67, 0, 2, 0},
+        {"long blur 5", kLong, 2.6, 0, 0, 5, 0},
+        // JPEG pictures.
+        {"short quality 90", kShort, 1.5, 0, 0, 0, 90},
+        {"short quality 30", kShort, 2.3, 0.67, 0, 0, 30},
+        {"long quality 50", kLong, 1.8, 0.33, 0, 0, 50},
+        {"long quality 30", kLong, 2.8, 0, 0, 0, 30},
+        // Everything at once.
+        {"short grey 160 blur 2 quality 50", kShort, 2.4, 0, 160, 2, 50},
+        {"long grey 180 blur 3 quality 30", kLong, 2.8, 0.33, 180, 3, 30},
+        {"long grey 200 blur 5 quality 30", kLong, 4.0, 0, 200, 5, 30},
+        {"short grey 120 blur 1 quality 70", kShort, 1.9, 0.67, 120, 1, 70},
+    };
+    for (const Row& row : rows) {
+      QTest::newRow(row.name) << row.text << row.modulePixels << row.phase << row.grey << row.blur
+                              << row.quality;
+    }
+  }
+
+  // Silent only where the engine reads the code; never "lost" where the engine and zbar both
+  // read it; "too small" exactly below the limit.
+  void verdictFollowsWeChat() {
+    QFETCH(QString, text);
+    QFETCH(double, modulePixels);
+    QFETCH(double, phase);
+    QFETCH(int, grey);
+    QFETCH(int, blur);
+    QFETCH(int, quality);
+
+    QImage picture = GreenPicture(kPicture);
+    const double module = modulePixels / kStretch;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const double side = DrawQrCode(probe, text, {0, 0, 1, 1}) * module;
+    const QPointF corner(621 - side / 2 + phase * module, 740 - side / 2 + phase * module);
+    DrawQrCode(picture, text, {corner, QSizeF(side, side)}, QrText::Utf8WithEci,
+                     QColor(grey, grey, grey));
+    picture = Blurred(picture, blur);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(quality > 0 ? "mine.jpg" : "mine.png");
+    // PNG without compression: quick to write and to read.
+    QVERIFY(quality > 0 ? picture.save(path, "JPEG", quality) : picture.save(path, "PNG", 100));
+
+    answers_ = {path};
+    QVERIFY(ClickAndWait(*window_, window_->loadPictureButton()));
+    QVERIFY(ClickAndWait(*window_, window_->generateButton()));
+    const QString status = window_->statusEdit()->text();
+    QVERIFY2(status.startsWith(kDone), qPrintable(status));
+    const QString note = status.mid(kDone.size());
+
+    const bool weChat = WeChatReads(PosterFile()).contains(text);
+    const bool zbar = ZbarReads(PosterFile()).contains(text);
+    const QString seen =
+        QStringLiteral("status \"%1\", WeChat %2, zbar %3")
+            .arg(status, weChat ? "reads" : "reads nothing", zbar ? "reads" : "reads nothing");
+    if (!weChat) QVERIFY2(!note.isEmpty(), qPrintable("silent on a code WeChat misses: " + seen));
+    if (weChat && zbar) {
+      QVERIFY2(!note.contains(QStringLiteral("无法识别")) &&
+                   !note.contains(QStringLiteral("没有二维码")),
+               qPrintable("a readable code called lost: " + seen));
+    }
+    if (note == PosterQrNote(PosterQrVerdict::TooSmall)) {
+      QVERIFY2(modulePixels < kSmallestSafeModulePixels + kSizeTolerance, qPrintable(seen));
+    }
+    if (note.isEmpty()) {
+      QVERIFY2(modulePixels >= kSmallestSafeModulePixels - kSizeTolerance,
+               qPrintable("small code not flagged: " + seen));
+    }
+  }
+
+ private:
+  QStringList answers_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+int main(int argc, char** argv) {
+  QTemporaryDir temporaryHome;
+  home = &temporaryHome;
+  qputenv("HOME", temporaryHome.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (temporaryHome.path() + "/.config").toUtf8());
+  QApplication app(argc, argv);
+  PosterQrAgreementTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "poster_qr_agreement_test.moc"
