@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "embedded_faces.h"
+
 namespace plakora {
 namespace {
 
@@ -54,7 +56,8 @@ QFont MakeFont(FontName name) {
   } else {
     for (const FaceSubstitute& s : kSubstitutes) {
       if (face == QString::fromUtf8(s.face)) {
-        families << QString::fromUtf8(s.installedFace);
+        const QString installedFace = QString::fromUtf8(s.installedFace);
+        families << EmbeddedFamilies(installedFace) << installedFace;
         weight = s.weight;
         break;
       }
