@@ -3,8 +3,9 @@
 """Compares the poster the Windows build wrote under Wine with the Linux build's:
 compare_posters.py <linux poster> <windows poster> <difference picture>
 Same size required; pixels may differ only inside the boxes of the poster's texts (the fonts
-are rendered by different engines), widened to the JPEG's 8 × 8 blocks. Prints how many
-differ and where; exit code 1 when the sizes differ or a pixel differs outside the texts."""
+are rendered by different engines), widened to the JPEG's 8 × 8 blocks. On both posters the
+device digit and the amount lie whole inside their labels: ink inside, none on the edge.
+Prints how many pixels differ and where; exit code 1 on any failure."""
 
 import subprocess
 import sys
@@ -31,6 +32,27 @@ def read_rgb(path):
         index = end
     width, height = int(fields[1]), int(fields[2])
     return width, height, ppm[index + 1:]
+
+
+def ink_problems(name, width, pixels):
+    """The digit is red, the amount dark; each must have ink inside its label, and none on the
+    label's outermost pixels, where it would be cut."""
+    problems = []
+    for label, is_ink in (("device digit", lambda r, g, b: r - b > 40),
+                          ("amount", lambda r, g, b: r + g + b < 3 * 90)):
+        left, top, w, h = TEXT_BOXES[label]
+        inside = edge = 0
+        for y in range(top, top + h):
+            for x in range(left, left + w):
+                i = 3 * (y * width + x)
+                if is_ink(*pixels[i:i + 3]):
+                    if x in (left, left + w - 1) or y in (top, top + h - 1):
+                        edge += 1
+                    else:
+                        inside += 1
+        if inside == 0 or edge > 0:
+            problems.append(f"{name} {label}: {inside} ink pixels inside, {edge} on the edge")
+    return problems
 
 
 def in_text_box(x, y):
@@ -67,10 +89,12 @@ def main():
         count = sum(mask[y * lw + x] == 255 for y in range(top, top + height)
                     for x in range(left, left + width))
         print(f"  {name}: {count} of {width * height}")
+    problems = ink_problems("Linux", lw, lpixels) + ink_problems("Windows", ww, wpixels)
+    for problem in problems:
+        print(f"  {problem}")
     if outside:
         print(f"  outside the texts, first at {outside[0]}; difference: {difference}")
-        return 1
-    return 0
+    return 1 if outside or problems else 0
 
 
 sys.exit(main())
