@@ -19,7 +19,7 @@
 #include "app_test_support.h"
 
 using namespace plakora;
-using namespace plakora::testing;
+using namespace plakora::test;
 
 namespace {
 

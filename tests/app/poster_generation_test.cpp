@@ -639,6 +639,8 @@ class PosterGenerationTest : public QObject {
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
     QCOMPARE(work->mostAtOnce(), 1);
+  }
+
   // The status text stays as it is; a warning or a failure shows in red, and the whole text is
   // the box's tooltip, however little of it fits the box.
   void statusLineShowsItsState_data() {
