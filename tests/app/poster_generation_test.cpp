@@ -639,6 +639,8 @@ class PosterGenerationTest : public QObject {
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
     QCOMPARE(work->mostAtOnce(), 1);
+  }
+
   // The status text stays as it is; a warning or a failure shows in red, and the whole text is
   // the box's tooltip, however little of it fits the box.
   void statusLineShowsItsState_data() {
@@ -756,7 +758,8 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, refused));
+                      std::make_shared<DecodingPictureWork>(),
+                      std::make_unique<RecordingShell>(&opened, refused));
     QVERIFY(ShowAndWaitForExposure(window));
     if (generated) Generate(window);
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
@@ -773,7 +776,8 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, QStringList{}));
+                      std::make_shared<DecodingPictureWork>(),
+                      std::make_unique<RecordingShell>(&opened, QStringList{}));
     QVERIFY(ShowAndWaitForExposure(window));
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
     QVERIFY(opened.isEmpty());
