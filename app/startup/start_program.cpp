@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "app/startup/program_version.h"
 #include "app/window/current_device_text.h"
@@ -22,7 +21,7 @@ namespace plakora {
 void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
-  std::set_new_handler(HandleOutOfMemory);
+  InstallOutOfMemoryHandlers();
 
   // The program reads no command line, and Qt's own options (-reverse, -qwindowtitle,
   // -qwindowgeometry, -style, ...) must not change the window: Qt sees the name alone.

@@ -302,8 +302,9 @@ void MainWindow::onPreviewClicked() {
   const QString amount = amountLabel_->caption();
   const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText, amount});
   if (!failure.isEmpty()) {
-    statusEdit_->setText(QStringLiteral("预览失败 -> ") + PosterBaseName(currentDeviceText, amount) +
-                         QStringLiteral("，") + failure);
+    statusEdit_->setText(QStringLiteral("预览失败 -> ") +
+                         PosterBaseName(currentDeviceText, amount) + QStringLiteral("，") +
+                         failure);
   }
 }
 

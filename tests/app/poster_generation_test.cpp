@@ -758,7 +758,8 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, refused));
+                      std::make_shared<DecodingPictureWork>(),
+                      std::make_unique<RecordingShell>(&opened, refused));
     QVERIFY(ShowAndWaitForExposure(window));
     if (generated) Generate(window);
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
@@ -775,7 +776,8 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, QStringList{}));
+                      std::make_shared<DecodingPictureWork>(),
+                      std::make_unique<RecordingShell>(&opened, QStringList{}));
     QVERIFY(ShowAndWaitForExposure(window));
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
     QVERIFY(opened.isEmpty());
