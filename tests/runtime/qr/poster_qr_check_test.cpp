@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/qr_pictures.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/qr/qr_symbol_size.h"
 #include "runtime/qr/read_qr_codes.h"
+#include "tests/support/qr_pictures.h"
 
 namespace plakora {
 namespace {
@@ -177,8 +177,8 @@ TEST_P(PosterCheckTest, Judges) {
   const double module = c.posterModulePixels * 1242 / 390;
   QImage probe(1, 1, QImage::Format_RGB32);
   const double side = DrawQrCode(probe, kUrl, {0, 0, 1, 1}) * module;
-  DrawQrCode(picture, kUrl, {621 - side / 2, 740 - side / 2, side, side},
-                   QrText::Utf8WithEci, QColor(c.grey, c.grey, c.grey));
+  DrawQrCode(picture, kUrl, {621 - side / 2, 740 - side / 2, side, side}, QrText::Utf8WithEci,
+             QColor(c.grey, c.grey, c.grey));
   if (c.coveringBox.isValid()) QPainter(&picture).fillRect(c.coveringBox, Qt::white);
   const QByteArray poster = Jpeg(PosterRoundTrip(picture));
   const ByteView bytes(reinterpret_cast<const std::uint8_t*>(poster.constData()),
