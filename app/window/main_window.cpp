@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
@@ -186,14 +187,18 @@ void MainWindow::applyTabOrder() {
 
 void MainWindow::onCreated() { currentDeviceText = QString::fromUtf8(kInitialDeviceText); }
 
-void MainWindow::onDeviceSelected() {
-  const int selection = deviceCombo_->currentIndex();
-  if (selection < 0 || selection >= static_cast<int>(kDeviceTexts.size())) return;
-  deviceLabel_->setCaption(QString::number(selection + 1));
-  currentDeviceText = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(selection)]);
+void MainWindow::onDeviceSelected() { selectDevice(deviceCombo_->currentIndex()); }
+
+void MainWindow::selectDevice(int index) {
+  if (index < 0 || index >= static_cast<int>(kDeviceTexts.size())) return;
+  deviceCombo_->setCurrentIndex(index);
+  deviceLabel_->setCaption(QString::number(index + 1));
+  currentDeviceText = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
 }
 
 void MainWindow::onAmountChanged() { amountLabel_->setCaption(CleanAmount(amountEdit_->text())); }
+
+void MainWindow::setTypedAmount(const QString& text) { amountEdit_->setText(text); }
 
 void MainWindow::showLoadFailure(const QString& fileName, const QString& reason) {
   if (!statusBeforeLoadFailure_) statusBeforeLoadFailure_ = statusEdit_->text();
@@ -214,11 +219,17 @@ void MainWindow::onLoadPictureClicked() {
   const QString path = fileChooser_->chooseFileToOpen(this, lastChosenFile_);
   if (path.isEmpty()) return;  // cancelled: the poster stays as it is
   lastChosenFile_ = path;
+  loadPicture(path);
+}
+
+void MainWindow::loadPicture(const QString& path) {
+  loadFailure_.clear();
   loader_->load(path);
   updateBusyCursor();
 }
 
 void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
+  loadFailure_ = result.failure;
   if (!result.failure.isEmpty()) {
     showLoadFailure(result.fileName, result.failure);
     // A poster ordered for the new picture is not made with the old one.
@@ -265,6 +276,16 @@ void MainWindow::onGenerateClicked() {
 }
 
 void MainWindow::makePoster(const PosterOrder& order) {
+  const CapturedPoster poster = capturePoster(order, PosterFolderPath(GetDesktopFolder()));
+  const PosterResult result = FinishPoster(poster, *shownQrCodes_, WriteFileAtomically);
+  statusEdit_->setText(StatusLineText(OutcomeOf(poster.name, result, *shownQrCodes_)));
+}
+
+CapturedPoster MainWindow::capturePoster(const QString& folder) {
+  return capturePoster(currentOrder(), folder);
+}
+
+CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString& folder) {
   // The poster shows the device and amount of the click, even when they changed since.
   const PosterOrder now = currentOrder();
   const bool changed = now.deviceText != order.deviceText || now.amount != order.amount;
@@ -273,29 +294,21 @@ void MainWindow::makePoster(const PosterOrder& order) {
     amountLabel_->setCaption(order.amount);
   }
   const QString amount = order.amount;
-  const QString name = PosterBaseName(order.deviceText, amount);
+  CapturedPoster poster;
   // The name's own faults first: they tell the merchant which characters to take out.
-  std::optional<QString> refusal = PosterNameProblem(order.deviceText, amount);
-  if (!refusal && !amountLabel_->captionFits()) refusal = QStringLiteral("金额太长");
-  PosterResult result;
-  if (refusal) {
-    result.error = *refusal;
+  if (!PosterNameProblem(order.deviceText, amount) && !amountLabel_->captionFits()) {
+    poster.name = PosterBaseName(order.deviceText, amount);
+    poster.filePath = QDir(folder).filePath(PosterFileName(order.deviceText, amount));
+    poster.error = QStringLiteral("金额太长");
   } else {
     WidgetWindowCapture capture(this);
-    result = GeneratePoster(capture, {GetDesktopFolder(), order.deviceText, amount, *shownQrCodes_});
+    poster = CapturePoster(capture, {folder, order.deviceText, amount, {}});
   }
   if (changed) {
     deviceLabel_->setCaption(QString::number(now.deviceIndex + 1));
     amountLabel_->setCaption(now.amount);
   }
-  if (!result.ok()) {
-    statusEdit_->setText(QStringLiteral("生成失败 -> ") + name + QStringLiteral("，") + result.error);
-  } else if (shownQrCodes_->isEmpty()) {
-    // A poster without a code takes no payment.
-    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + QStringLiteral("，图片中没有二维码"));
-  } else {
-    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + PosterQrNote(result.qrVerdict));
-  }
+  return poster;
 }
 
 void MainWindow::onPreviewClicked() {
