@@ -25,7 +25,7 @@ struct PosterRequest {
 
 struct PosterResult {
   QString filePath;
-  QString error;            // empty when the poster was written; a short reason otherwise
+  QString error;  // empty when the poster was written; a short reason otherwise
   // How the written poster scans for the expected codes.
   PosterQrVerdict qrVerdict = PosterQrVerdict::Readable;
   bool ok() const { return error.isEmpty(); }

@@ -35,10 +35,14 @@ namespace {
 
 const char* ResourcePath(BuiltinPicture picture) {
   switch (picture) {
-    case BuiltinPicture::HeaderStrip: return ":/header_strip.png";
-    case BuiltinPicture::DeviceLabel: return ":/device_label.png";
-    case BuiltinPicture::BasePoster: return ":/base_poster.jpg";
-    case BuiltinPicture::None: break;
+    case BuiltinPicture::HeaderStrip:
+      return ":/header_strip.png";
+    case BuiltinPicture::DeviceLabel:
+      return ":/device_label.png";
+    case BuiltinPicture::BasePoster:
+      return ":/base_poster.jpg";
+    case BuiltinPicture::None:
+      break;
   }
   return nullptr;
 }
@@ -81,10 +85,10 @@ QPoint CentredPosition(const QSize& outer) {
 
 MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
                        std::shared_ptr<PictureWork> pictureWork, std::unique_ptr<Shell> shell)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                  Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       fileChooser_(std::move(fileChooser)),
       shell_(std::move(shell)),
       shownQrCodes_(QStringList()) {
@@ -153,7 +157,8 @@ void MainWindow::loadBuiltinPictures() {
       label->setBackgroundPicture(picture);
       shown = !picture.isNull();
     }
-    if (!shown) ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
+    if (!shown)
+      ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
   }
 }
 

@@ -141,7 +141,8 @@ std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass) 
       const QPointF point(corner.x, corner.y);
       centre += point;
       topLeft = QPointF(std::min(topLeft.x(), point.x()), std::min(topLeft.y(), point.y()));
-      bottomRight = QPointF(std::max(bottomRight.x(), point.x()), std::max(bottomRight.y(), point.y()));
+      bottomRight =
+          QPointF(std::max(bottomRight.x(), point.x()), std::max(bottomRight.y(), point.y()));
     }
     found.push_back({QString::fromStdString(result.text()), centre / 4 / scale,
                      ModulePixels(result) / scale, QRectF(topLeft / scale, bottomRight / scale)});
