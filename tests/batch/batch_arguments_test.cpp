@@ -7,6 +7,7 @@
 
 #include "batch/device_numbers.h"
 #include "batch/poster_run.h"
+#include "tests/support/row_name.h"
 
 namespace plakora::batch {
 namespace {
@@ -38,9 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Batch, DeviceNumbers,
                                            DevicesCase{"OverlapsOnce", "1-3,2-4,3", {1, 2, 3, 4}},
                                            DevicesCase{"RangeOfOne", "4-4", {4}},
                                            DevicesCase{"Spaces", " 1 - 2 , 5 ", {1, 2, 5}}),
-                         [](const ::testing::TestParamInfo<DevicesCase>& row) {
-                           return std::string(row.param.name);
-                         });
+                         test::RowName<DevicesCase>);
 
 TEST(DeviceNumbers, RefuseAnythingButDevicesOneToFive) {
   for (const char* text :

@@ -15,6 +15,7 @@
 #include "runtime/qr/qr_symbol_size.h"
 #include "runtime/qr/read_qr_codes.h"
 #include "tests/support/qr_pictures.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
@@ -23,11 +24,6 @@ using namespace plakora::test;
 
 const QString kWeChat = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
 const QString kUrl = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
-
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 // ---- the verdict on what was found ----
 
