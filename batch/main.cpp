@@ -6,6 +6,10 @@
 #include <cfenv>
 #include <new>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/poster/poster_names.h"
 #include "app/startup/application_look.h"
 #include "app/startup/fatal_error.h"
@@ -78,6 +82,12 @@ int Run(const BatchOptions& options) {
 int main(int argc, char** argv) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
+#ifdef __GLIBC__
+  // Each poster's pixels take 800 KB. Kept in the heap for the next poster rather than given
+  // back and faulted in afresh, which here costs more than encoding them (bench/RESULTS.md).
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
 
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
