@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -297,11 +298,18 @@ class BatchProcessTest : public QObject {
       script.waitForFinished(120'000);
       return QString::fromLocal8Bit(script.readAllStandardOutput()).remove(u'\r');
     };
+    // Posters finish on several threads, so the lines count up in the order they finish.
     const QString shown = onTerminal("");
-    for (const char* line : {"[1/4] 1号设备10元.jpg 警告：图片中没有二维码\n",
-                             "[4/4] 2号设备20元.jpg 警告：图片中没有二维码\n"}) {
-      QVERIFY2(shown.contains(QString::fromUtf8(line)), qPrintable(shown));
+    QStringList progress = shown.split(u'\n').filter(QRegularExpression(R"(^\[\d/4\] )"));
+    QCOMPARE(progress.size(), 4);
+    for (int i = 0; i < progress.size(); ++i) {
+      QVERIFY2(progress[i].startsWith(QString("[%1/4] ").arg(i + 1)), qPrintable(shown));
+      QVERIFY2(progress[i].endsWith("元.jpg 警告：图片中没有二维码"), qPrintable(shown));
+      progress[i] = progress[i].section(u' ', 1, 1);
     }
+    progress.sort();
+    QCOMPARE(progress, QStringList({"1号设备10元.jpg", "1号设备20元.jpg", "2号设备10元.jpg",
+                                    "2号设备20元.jpg"}));
     QVERIFY(!onTerminal("--quiet").contains("[1/4]"));
   }
 };
