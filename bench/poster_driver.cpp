@@ -17,9 +17,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <cstdio>
 #include <utility>
 
 #include "app/window/main_window.h"
@@ -42,7 +42,8 @@ void WaitUntilIdle(const plakora::MainWindow& window) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: poster_driver [--show] [--close-during-load] <picture> <home> [count]\n");
+  std::fprintf(stderr,
+               "usage: poster_driver [--show] [--close-during-load] <picture> <home> [count]\n");
   return 2;
 }
 
@@ -135,8 +136,9 @@ int main(int argc, char** argv) {
       return Fail(status);
   }
   // First-time costs included: this is what one process pays.
-  std::printf("window built%s %.1f ms after main(), picture loaded in %.1f ms, %d posters in %.1f ms\n",
-              show ? " and shown" : "", builtMs, loadedMs - builtMs, count, Ms(timer) - loadedMs);
+  std::printf(
+      "window built%s %.1f ms after main(), picture loaded in %.1f ms, %d posters in %.1f ms\n",
+      show ? " and shown" : "", builtMs, loadedMs - builtMs, count, Ms(timer) - loadedMs);
   std::printf("longest GUI-thread stall from the load to the last poster: %.1f ms\n",
               static_cast<double>(longestStallNs) / 1e6);
   return 0;

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const plakora::ByteBuffer out = plakora::CropBitmapRegion(source, x, y, width, height);
   if (!out.empty()) {
     // A result is always a well-formed header whose stated size is its length.
-    const auto stated = plakora::ReadLittleEndian<std::uint32_t>(out, plakora::bmp::kOffsetFileSize);
+    const auto stated =
+        plakora::ReadLittleEndian<std::uint32_t>(out, plakora::bmp::kOffsetFileSize);
     if (stated != out.size() || out[0] != 'B' || out[1] != 'M') __builtin_trap();
   }
   return 0;

@@ -45,9 +45,9 @@ QByteArray ProgressiveJpeg(const QImage& image) {
 }
 
 // A 2 × 2 GIF with a two-colour table.
-const unsigned char kGif[] = {
-    'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0x80, 0, 0, 0x22, 0xAA, 0x39, 0xFF, 0xFF, 0xFF,
-    ',', 0, 0, 0, 0, 2, 0, 2, 0, 0, 2, 2, 0x44, 0x0A, 0, ';'};
+const unsigned char kGif[] = {'G', 'I',  'F',  '8',  '9',  'a',  2,    0,    2,    0, 0x80, 0,
+                              0,   0x22, 0xAA, 0x39, 0xFF, 0xFF, 0xFF, ',',  0,    0, 0,    0,
+                              2,   0,    2,    0,    0,    2,    2,    0x44, 0x0A, 0, ';'};
 
 // Two 2 × 2 frames, the second behind a graphic control extension.
 // clang-format off
@@ -172,8 +172,8 @@ int main(int argc, char** argv) {
   int n = 0;
   for (QImage::Format depth : depths) {
     QImage image = rgb.convertToFormat(depth);
-    ok = ok && Save(crop.filePath(QStringLiteral("depth%1.bin").arg(n++)),
-                    region + Encode(image, "BMP"));
+    ok = ok &&
+         Save(crop.filePath(QStringLiteral("depth%1.bin").arg(n++)), region + Encode(image, "BMP"));
   }
   return ok ? 0 : 1;
 }

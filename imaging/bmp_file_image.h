@@ -10,9 +10,9 @@ inline constexpr std::uint16_t kSignature = 0x4D42;  // "BM"
 inline constexpr std::int32_t kFileHeaderSize = 14;
 inline constexpr std::int32_t kInfoHeaderSize = 40;
 inline constexpr std::int32_t kColourTableSize = 1024;  // 256 entries of 4 bytes
-inline constexpr std::int32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;  // 54
+inline constexpr std::int32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;        // 54
 inline constexpr std::int32_t kPalettedPixelOffset = kPixelOffset + kColourTableSize;  // 1078
-inline constexpr std::uint32_t kCompressionRgb = 0;  // BI_RGB
+inline constexpr std::uint32_t kCompressionRgb = 0;                                    // BI_RGB
 
 // Field offsets within a BMP file image.
 inline constexpr std::size_t kOffsetFileSize = 2;

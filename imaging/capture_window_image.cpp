@@ -24,7 +24,8 @@ ByteBuffer CaptureWindowImage(CapturableWindow* window) {
   const PixelSize size = window->OuterSize();
   const std::int64_t stride = bmp::RowStride(size.width, 32);
   const std::int64_t sizeImage = stride * size.height;
-  if (size.width <= 0 || size.height <= 0 || sizeImage > kMaxWindowPixelBytes) return HeaderOnlyImage();
+  if (size.width <= 0 || size.height <= 0 || sizeImage > kMaxWindowPixelBytes)
+    return HeaderOnlyImage();
 
   return PaintedBitmap(*window, PixelRect{0, 0, size.width, size.height},
                        static_cast<std::uint32_t>(sizeImage));

@@ -19,11 +19,16 @@ struct Depth {
 
 std::optional<Depth> DepthFor(std::int16_t bitCount) {
   switch (bitCount) {
-    case 32: return Depth{4, bmp::kPixelOffset};
-    case 24: return Depth{3, bmp::kPixelOffset};
-    case 16: return Depth{2, bmp::kPixelOffset};
-    case 8: return Depth{1, bmp::kPalettedPixelOffset};
-    default: return std::nullopt;
+    case 32:
+      return Depth{4, bmp::kPixelOffset};
+    case 24:
+      return Depth{3, bmp::kPixelOffset};
+    case 16:
+      return Depth{2, bmp::kPixelOffset};
+    case 8:
+      return Depth{1, bmp::kPalettedPixelOffset};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -58,7 +63,8 @@ ByteBuffer CropBitmapRegion(ByteView source, std::int32_t x, std::int32_t y, std
   // bytes of that row may run past the end; they stay zero.
   const std::int64_t lastStoredIndex = sourceHeight - 1 - y;
   if (lastStoredIndex > 0 && sourceStride > sourceSize / lastStoredIndex) return {};
-  const std::int64_t lastRowStart = pixelOffset + sourceStride * lastStoredIndex + x * bytesPerPixel;
+  const std::int64_t lastRowStart =
+      pixelOffset + sourceStride * lastStoredIndex + x * bytesPerPixel;
   if (lastRowStart + regionWidth * bytesPerPixel > sourceSize) return {};
 
   const std::int64_t regionPixelBytes = regionStride * regionHeight;

@@ -11,10 +11,10 @@ void DrawCaption(QPainter& painter, const QRect& rect, const QString& caption, c
   painter.setFont(font);
   painter.setPen(colour);
   painter.setBackgroundMode(Qt::TransparentMode);
-  painter.drawText(rect,
-                   static_cast<int>(alignment) | Qt::TextSingleLine | Qt::TextShowMnemonic |
-                       Qt::TextDontClip,
-                   caption);
+  painter.drawText(
+      rect,
+      static_cast<int>(alignment) | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextDontClip,
+      caption);
 }
 
 }  // namespace plakora

@@ -50,9 +50,8 @@ bool CaptionInkFits(const QString& caption, const QFont& font, QSize size,
          !AnyInkInRows(canvas, top, bottom, right, canvas.width());
 }
 
-std::optional<QFont> FontFittingCaptions(const QStringList& captions, const QFont& font,
-                                         QSize size, Qt::Alignment alignment,
-                                         int minimumPixelSize) {
+std::optional<QFont> FontFittingCaptions(const QStringList& captions, const QFont& font, QSize size,
+                                         Qt::Alignment alignment, int minimumPixelSize) {
   QFont candidate = font;
   for (int pixels = font.pixelSize(); pixels >= minimumPixelSize; --pixels) {
     candidate.setPixelSize(pixels);

@@ -47,7 +47,8 @@ PreparedPicture PictureBox::Prepare(ByteView bytes, PictureMode mode, QSize boxS
   if (!decoded.ok()) return prepared;
   prepared.shown = Fitted(decoded.image, mode, boxSize, background);
   if (SniffPictureFormat(bytes) == PictureFormat::Gif) {
-    QByteArray gif(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QByteArray gif(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qsizetype>(bytes.size()));
     if (IsAnimatedGif(gif)) prepared.animation = std::move(gif);
   }
   return prepared;

@@ -35,7 +35,7 @@ class TransparentLabel : public QWidget {
   QString caption_;
   QColor textColour_;
   Qt::Alignment alignment_;
-  int minimumPixelSize_ = 0;  // 0: captions are drawn in the label's font, cut at its edges
+  int minimumPixelSize_ = 0;          // 0: captions are drawn in the label's font, cut at its edges
   std::optional<QFont> captionFont_;  // the font the caption is drawn in, when it fits
 };
 

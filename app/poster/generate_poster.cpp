@@ -7,7 +7,7 @@
 #include "imaging/capture_poster_image.h"
 #include "imaging/little_endian.h"
 #include "poster_names.h"
-#include "runtime/files/write_file_atomically.h"
+#include "qr_read_back_memory.h"
 #include "runtime/picture/jpeg_encoder.h"
 
 namespace plakora {
@@ -28,34 +28,52 @@ BgrxRows RowsOf(const ByteBuffer& bmpImage) {
 
 }  // namespace
 
-PosterResult GeneratePoster(CapturableWindow& window, const PosterRequest& request) {
-  PosterResult result;
-  result.filePath = PosterFilePath(request.desktopFolder, request.deviceText, request.amount);
+CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& request) {
+  CapturedPoster poster;
+  poster.name = PosterBaseName(request.deviceText, request.amount);
+  poster.filePath =
+      QDir(request.folder).filePath(PosterFileName(request.deviceText, request.amount));
   if (const auto problem = PosterNameProblem(request.deviceText, request.amount)) {
-    result.error = *problem;
+    poster.error = *problem;
+    return poster;
+  }
+  if (!QDir().mkpath(request.folder)) {
+    poster.error = QStringLiteral("无法创建文件夹");
+    return poster;
+  }
+  poster.bitmap = CapturePosterImage(&window);
+  if (poster.bitmap.empty() ||
+      ReadLittleEndian<std::uint16_t>(poster.bitmap, bmp::kOffsetBitCount) != 32) {
+    poster.error = QStringLiteral("无法截取窗口图像");
+  }
+  return poster;
+}
+
+PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expectedQrCodes,
+                          const PosterFileWrite& write, QrReadBackMemory* memory) {
+  PosterResult result;
+  result.filePath = poster.filePath;
+  if (!poster.ok()) {
+    result.error = poster.error;
     return result;
   }
-  if (!QDir().mkpath(PosterFolderPath(request.desktopFolder))) {
-    result.error = QStringLiteral("无法创建文件夹");
-    return result;
-  }
-  const ByteBuffer poster = CapturePosterImage(&window);
-  if (poster.empty() ||
-      ReadLittleEndian<std::uint16_t>(poster, bmp::kOffsetBitCount) != 32) {
-    result.error = QStringLiteral("无法截取窗口图像");
-    return result;
-  }
-  const ByteBuffer jpeg = EncodeJpeg(RowsOf(poster), kPosterJpegQuality);
+  const BgrxRows rows = RowsOf(poster.bitmap);
+  const ByteBuffer jpeg = EncodeJpeg(rows, kPosterJpegQuality);
   if (jpeg.empty()) {
     result.error = QStringLiteral("无法编码图片");
     return result;
   }
-  result.error = WriteFileAtomically(result.filePath, jpeg).error;
-  if (result.ok() && !request.expectedQrCodes.isEmpty()) {
+  result.error = write(result.filePath, jpeg).error;
+  if (result.ok() && !expectedQrCodes.isEmpty()) {
     // What a customer's phone sees: the encoded poster, not the window.
-    result.qrVerdict = CheckPosterQrCodes(jpeg, request.expectedQrCodes);
+    result.qrVerdict = memory != nullptr ? memory->verdict(rows, jpeg, expectedQrCodes)
+                                         : CheckPosterQrCodes(jpeg, expectedQrCodes);
   }
   return result;
+}
+
+PosterResult GeneratePoster(CapturableWindow& window, const PosterRequest& request) {
+  return FinishPoster(CapturePoster(window, request), request.expectedQrCodes, WriteFileAtomically);
 }
 
 }  // namespace plakora

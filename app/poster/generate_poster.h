@@ -3,16 +3,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+#include "imaging/byte_buffer.h"
 #include "imaging/capturable_window.h"
+#include "runtime/files/write_file_atomically.h"
 #include "runtime/qr/poster_qr_check.h"
 
 namespace plakora {
 
+class QrReadBackMemory;
+
 inline constexpr int kPosterJpegQuality = 95;
 
 struct PosterRequest {
-  QString desktopFolder;
+  QString folder;  // where the poster goes: the window's is the poster folder on the desktop
   QString deviceText;
   QString amount;
   QStringList expectedQrCodes;  // the codes of the base picture, which the poster must keep
@@ -26,9 +31,28 @@ struct PosterResult {
   bool ok() const { return error.isEmpty(); }
 };
 
-// Captures the poster area of `window`, encodes it as JPEG and writes it, atomically, to
-// "<device><amount>元.jpg" in the poster folder on the desktop (created with its parents),
-// then reads the QR codes back from the bytes written.
+// The poster area as captured, ready to be encoded and written on any thread.
+struct CapturedPoster {
+  QString name;  // "<device><amount>元"
+  QString filePath;
+  ByteBuffer bitmap;  // a 32-bit BMP file image
+  QString error;      // why there is nothing to write
+  bool ok() const { return error.isEmpty(); }
+};
+
+// How a poster's bytes reach their file: WriteFileAtomically, or staged for one flush.
+using PosterFileWrite = std::function<FileWriteResult(const QString& path, ByteView bytes)>;
+
+// The first half of a poster, on the GUI thread: its name checked, the request's folder
+// created with its parents, the poster area of `window` captured.
+CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& request);
+
+// The second half, on any thread: encoded as JPEG, written by `write`, and its QR codes read
+// back from the bytes written when some are expected; `memory` may spare that read.
+PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expectedQrCodes,
+                          const PosterFileWrite& write, QrReadBackMemory* memory = nullptr);
+
+// Both halves: "<device><amount>元.jpg" written atomically into the request's folder.
 PosterResult GeneratePoster(CapturableWindow& window, const PosterRequest& request);
 
 }  // namespace plakora

@@ -38,9 +38,13 @@ QString PosterBaseName(const QString& deviceText, const QString& amount) {
   return deviceText + amount + QStringLiteral("元");
 }
 
+QString PosterFileName(const QString& deviceText, const QString& amount) {
+  return PosterBaseName(deviceText, amount) + kExtension;
+}
+
 QString PosterFilePath(const QString& desktopFolder, const QString& deviceText,
                        const QString& amount) {
-  return QDir(PosterFolderPath(desktopFolder)).filePath(PosterBaseName(deviceText, amount) + kExtension);
+  return QDir(PosterFolderPath(desktopFolder)).filePath(PosterFileName(deviceText, amount));
 }
 
 std::optional<QString> PosterNameProblem(const QString& deviceText, const QString& amount) {

@@ -14,6 +14,9 @@ QString PosterFolderPath(const QString& desktopFolder);
 // "<device><amount>元": what the file is named after and the status line reports.
 QString PosterBaseName(const QString& deviceText, const QString& amount);
 
+// "<device><amount>元.jpg".
+QString PosterFileName(const QString& deviceText, const QString& amount);
+
 // "<device><amount>元.jpg" in the poster folder.
 QString PosterFilePath(const QString& desktopFolder, const QString& deviceText,
                        const QString& amount);

@@ -23,7 +23,8 @@ void PaintFrame(QPainter& painter, const QWidget& window, const QSize& outer) {
   const QRect captionBar(kFrameWidth, 1, outer.width() - 2 * kFrameWidth, kFrameTop - 2);
   const int iconSize = 16;
   const QImage icon = window.windowIcon().pixmap(QSize(iconSize, iconSize), 1.0).toImage();
-  const QPoint iconAt(captionBar.left() + 2, captionBar.top() + (captionBar.height() - iconSize) / 2);
+  const QPoint iconAt(captionBar.left() + 2,
+                      captionBar.top() + (captionBar.height() - iconSize) / 2);
   if (!icon.isNull()) painter.drawImage(iconAt, icon);
 
   QFont font = window.font();

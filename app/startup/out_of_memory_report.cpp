@@ -3,8 +3,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <new>
 #include <thread>
 
@@ -26,6 +28,7 @@ Prepared prepared;
 std::atomic<bool> ready{false};
 std::atomic<QAbstractEventDispatcher*> guiDispatcher{nullptr};
 std::atomic<bool> workerRanOut{false};
+std::terminate_handler defaultTerminate = nullptr;
 
 [[noreturn]] void ExitWithoutReport() {
   std::fputs("Plakora: 严重错误: 内存不足\n", stderr);
@@ -42,14 +45,34 @@ std::atomic<bool> workerRanOut{false};
   ShowFatalErrorAndExit(prepared.report);
 }
 
-}  // namespace
+bool OnGuiThread() {
+  return ready.load(std::memory_order_acquire) && std::this_thread::get_id() == prepared.guiThread;
+}
 
 void HandleOutOfMemory() {
   if (!ready.load(std::memory_order_acquire)) ExitWithoutReport();  // nothing can be shown yet
-  if (std::this_thread::get_id() == prepared.guiThread) ReportOutOfMemory();
+  if (OnGuiThread()) ReportOutOfMemory();
   workerRanOut.store(true);
   if (QAbstractEventDispatcher* dispatcher = guiDispatcher.load()) dispatcher->wakeUp();
   throw std::bad_alloc();
+}
+
+[[noreturn]] void HandleTerminate() {
+  // A worker's std::bad_alloc that nothing caught: the thread waits here for the GUI thread,
+  // which is already on its way to report it and end the process.
+  if (workerRanOut.load() && !OnGuiThread()) {
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  }
+  if (defaultTerminate != nullptr) defaultTerminate();
+  std::abort();
+}
+
+}  // namespace
+
+void InstallOutOfMemoryHandlers() {
+  std::set_new_handler(HandleOutOfMemory);
+  const std::terminate_handler previous = std::set_terminate(HandleTerminate);
+  if (previous != HandleTerminate) defaultTerminate = previous;
 }
 
 void PrepareOutOfMemoryReport() {

@@ -3,16 +3,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "app/startup/program_version.h"
 #include "app/window/current_device_text.h"
 #include "app/window/main_window.h"
+#include "application_look.h"
 #include "exit_routines.h"
 #include "out_of_memory_report.h"
 #include "qt_translations.h"
@@ -22,7 +21,7 @@ namespace plakora {
 void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
-  std::set_new_handler(HandleOutOfMemory);
+  InstallOutOfMemoryHandlers();
 
   // The program reads no command line, and Qt's own options (-reverse, -qwindowtitle,
   // -qwindowgeometry, -style, ...) must not change the window: Qt sees the name alone.
@@ -34,8 +33,7 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
   // Lets the desktop find the installed menu entry, and so the icon, for the window.
   QGuiApplication::setDesktopFileName(QStringLiteral(PLAKORA_APP_ID));
-  // One look on every platform: the poster's pixels must not depend on the desktop theme.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  ApplyApplicationLook();
   InstallQtTranslations();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 

@@ -9,7 +9,16 @@
 
 namespace plakora {
 
-enum class ControlKind { Button, EditBox, Label, TransparentLabel, ComboBox, PictureBox, CommonDialog, GroupBox };
+enum class ControlKind {
+  Button,
+  EditBox,
+  Label,
+  TransparentLabel,
+  ComboBox,
+  PictureBox,
+  CommonDialog,
+  GroupBox
+};
 
 // The window's controls; MainWindow stands for the window itself as a parent.
 enum class ControlName {
@@ -47,13 +56,13 @@ struct ColourSetting {
 struct ControlDescription {
   ControlName control;
   ControlKind kind;
-  const char* name;    // UTF-8
-  quint32 number;      // the number the window addresses the control by
+  const char* name;  // UTF-8
+  quint32 number;    // the number the window addresses the control by
   ControlName parent;
-  QRect geometry;      // in the parent's client coordinates
+  QRect geometry;  // in the parent's client coordinates
   bool visible;
   bool tabStop;
-  const char* text;    // caption or content, UTF-8; nullptr for none
+  const char* text;  // caption or content, UTF-8; nullptr for none
   FontName font;
   ColourSetting textColour;
   ColourSetting background;

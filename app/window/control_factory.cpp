@@ -88,11 +88,20 @@ QWidget* CreateControl(const ControlDescription& d, QWidget* parent) {
   const QFont font = MakeFont(d.font);
   QWidget* widget = nullptr;
   switch (d.kind) {
-    case ControlKind::CommonDialog: return nullptr;
-    case ControlKind::Button: widget = MakeButton(d, font, parent); break;
-    case ControlKind::EditBox: widget = MakeEditBox(d, font, parent); break;
-    case ControlKind::ComboBox: widget = MakeComboBox(d, font, parent); break;
-    case ControlKind::GroupBox: widget = MakeGroupBox(d, font, parent); break;
+    case ControlKind::CommonDialog:
+      return nullptr;
+    case ControlKind::Button:
+      widget = MakeButton(d, font, parent);
+      break;
+    case ControlKind::EditBox:
+      widget = MakeEditBox(d, font, parent);
+      break;
+    case ControlKind::ComboBox:
+      widget = MakeComboBox(d, font, parent);
+      break;
+    case ControlKind::GroupBox:
+      widget = MakeGroupBox(d, font, parent);
+      break;
     case ControlKind::PictureBox:
       widget = new PictureBox(d.pictureMode, ResolveColour(d.background), parent);
       widget->setFont(font);

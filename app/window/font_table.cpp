@@ -33,11 +33,16 @@ constexpr StoredFont kDefaultGui{"宋体", 12};
 
 StoredFont Stored(FontName name) {
   switch (name) {
-    case FontName::Font1: return {"", 24};
-    case FontName::Font2: return {"@方正粗黑宋简体", 67};
-    case FontName::Font3: return {"@方正粗黑宋简体", 37};
-    case FontName::Font4: return {"微软雅黑", 24};
-    case FontName::DefaultGui: break;
+    case FontName::Font1:
+      return {"", 24};
+    case FontName::Font2:
+      return {"@方正粗黑宋简体", 67};
+    case FontName::Font3:
+      return {"@方正粗黑宋简体", 37};
+    case FontName::Font4:
+      return {"微软雅黑", 24};
+    case FontName::DefaultGui:
+      break;
   }
   return kDefaultGui;
 }

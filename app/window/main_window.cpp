@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
@@ -34,10 +35,14 @@ namespace {
 
 const char* ResourcePath(BuiltinPicture picture) {
   switch (picture) {
-    case BuiltinPicture::HeaderStrip: return ":/header_strip.png";
-    case BuiltinPicture::DeviceLabel: return ":/device_label.png";
-    case BuiltinPicture::BasePoster: return ":/base_poster.jpg";
-    case BuiltinPicture::None: break;
+    case BuiltinPicture::HeaderStrip:
+      return ":/header_strip.png";
+    case BuiltinPicture::DeviceLabel:
+      return ":/device_label.png";
+    case BuiltinPicture::BasePoster:
+      return ":/base_poster.jpg";
+    case BuiltinPicture::None:
+      break;
   }
   return nullptr;
 }
@@ -80,10 +85,10 @@ QPoint CentredPosition(const QSize& outer) {
 
 MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
                        std::shared_ptr<PictureWork> pictureWork, std::unique_ptr<Shell> shell)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                  Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       fileChooser_(std::move(fileChooser)),
       shell_(std::move(shell)),
       shownQrCodes_(QStringList()) {
@@ -152,7 +157,8 @@ void MainWindow::loadBuiltinPictures() {
       label->setBackgroundPicture(picture);
       shown = !picture.isNull();
     }
-    if (!shown) ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
+    if (!shown)
+      ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
   }
 }
 
@@ -186,14 +192,18 @@ void MainWindow::applyTabOrder() {
 
 void MainWindow::onCreated() { currentDeviceText = QString::fromUtf8(kInitialDeviceText); }
 
-void MainWindow::onDeviceSelected() {
-  const int selection = deviceCombo_->currentIndex();
-  if (selection < 0 || selection >= static_cast<int>(kDeviceTexts.size())) return;
-  deviceLabel_->setCaption(QString::number(selection + 1));
-  currentDeviceText = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(selection)]);
+void MainWindow::onDeviceSelected() { selectDevice(deviceCombo_->currentIndex()); }
+
+void MainWindow::selectDevice(int index) {
+  if (index < 0 || index >= static_cast<int>(kDeviceTexts.size())) return;
+  deviceCombo_->setCurrentIndex(index);
+  deviceLabel_->setCaption(QString::number(index + 1));
+  currentDeviceText = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
 }
 
 void MainWindow::onAmountChanged() { amountLabel_->setCaption(CleanAmount(amountEdit_->text())); }
+
+void MainWindow::setTypedAmount(const QString& text) { amountEdit_->setText(text); }
 
 void MainWindow::showLoadFailure(const QString& fileName, const QString& reason) {
   if (!statusBeforeLoadFailure_) statusBeforeLoadFailure_ = statusEdit_->text();
@@ -214,11 +224,17 @@ void MainWindow::onLoadPictureClicked() {
   const QString path = fileChooser_->chooseFileToOpen(this, lastChosenFile_);
   if (path.isEmpty()) return;  // cancelled: the poster stays as it is
   lastChosenFile_ = path;
+  loadPicture(path);
+}
+
+void MainWindow::loadPicture(const QString& path) {
+  loadFailure_.clear();
   loader_->load(path);
   updateBusyCursor();
 }
 
 void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
+  loadFailure_ = result.failure;
   if (!result.failure.isEmpty()) {
     showLoadFailure(result.fileName, result.failure);
     // A poster ordered for the new picture is not made with the old one.
@@ -265,6 +281,16 @@ void MainWindow::onGenerateClicked() {
 }
 
 void MainWindow::makePoster(const PosterOrder& order) {
+  const CapturedPoster poster = capturePoster(order, PosterFolderPath(GetDesktopFolder()));
+  const PosterResult result = FinishPoster(poster, *shownQrCodes_, WriteFileAtomically);
+  statusEdit_->setText(StatusLineText(OutcomeOf(poster.name, result, *shownQrCodes_)));
+}
+
+CapturedPoster MainWindow::capturePoster(const QString& folder) {
+  return capturePoster(currentOrder(), folder);
+}
+
+CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString& folder) {
   // The poster shows the device and amount of the click, even when they changed since.
   const PosterOrder now = currentOrder();
   const bool changed = now.deviceText != order.deviceText || now.amount != order.amount;
@@ -273,37 +299,30 @@ void MainWindow::makePoster(const PosterOrder& order) {
     amountLabel_->setCaption(order.amount);
   }
   const QString amount = order.amount;
-  const QString name = PosterBaseName(order.deviceText, amount);
+  CapturedPoster poster;
   // The name's own faults first: they tell the merchant which characters to take out.
-  std::optional<QString> refusal = PosterNameProblem(order.deviceText, amount);
-  if (!refusal && !amountLabel_->captionFits()) refusal = QStringLiteral("金额太长");
-  PosterResult result;
-  if (refusal) {
-    result.error = *refusal;
+  if (!PosterNameProblem(order.deviceText, amount) && !amountLabel_->captionFits()) {
+    poster.name = PosterBaseName(order.deviceText, amount);
+    poster.filePath = QDir(folder).filePath(PosterFileName(order.deviceText, amount));
+    poster.error = QStringLiteral("金额太长");
   } else {
     WidgetWindowCapture capture(this);
-    result = GeneratePoster(capture, {GetDesktopFolder(), order.deviceText, amount, *shownQrCodes_});
+    poster = CapturePoster(capture, {folder, order.deviceText, amount, {}});
   }
   if (changed) {
     deviceLabel_->setCaption(QString::number(now.deviceIndex + 1));
     amountLabel_->setCaption(now.amount);
   }
-  if (!result.ok()) {
-    statusEdit_->setText(QStringLiteral("生成失败 -> ") + name + QStringLiteral("，") + result.error);
-  } else if (shownQrCodes_->isEmpty()) {
-    // A poster without a code takes no payment.
-    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + QStringLiteral("，图片中没有二维码"));
-  } else {
-    statusEdit_->setText(QStringLiteral("生成完毕 -> ") + name + PosterQrNote(result.qrVerdict));
-  }
+  return poster;
 }
 
 void MainWindow::onPreviewClicked() {
   const QString amount = amountLabel_->caption();
   const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText, amount});
   if (!failure.isEmpty()) {
-    statusEdit_->setText(QStringLiteral("预览失败 -> ") + PosterBaseName(currentDeviceText, amount) +
-                         QStringLiteral("，") + failure);
+    statusEdit_->setText(QStringLiteral("预览失败 -> ") +
+                         PosterBaseName(currentDeviceText, amount) + QStringLiteral("，") +
+                         failure);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/poster/poster_outcome.h"
 #include "control_description.h"
 #include "file_chooser.h"
 #include "picture_loader.h"
@@ -53,6 +54,24 @@ class MainWindow : public QWidget {
   // True while a picture loads or a poster waits for it.
   bool busy() const { return loader_->pictureLoading() || pendingPoster_.has_value(); }
 
+  // What the handlers do once the user has chosen, for the handlers and for plakora-batch,
+  // which drives the window without showing it.
+  // Device 0 to 4, as picked in the list.
+  void selectDevice(int index);
+  // The edit box's text, cleaned for the poster as typing is.
+  void setTypedAmount(const QString& text);
+  // Starts loading a picture file, as 载入图片 does once the file is chosen.
+  void loadPicture(const QString& path);
+  // Why the latest load gave no picture; empty while it runs and once it gave one.
+  const QString& loadFailure() const { return loadFailure_; }
+  // True when no load is under way and the shown picture's QR codes are read.
+  bool readyForPoster() const { return !loader_->pictureLoading() && shownQrCodes_.has_value(); }
+  // The codes every poster must keep; readyForPoster() first.
+  const QStringList& pictureQrCodes() const { return *shownQrCodes_; }
+  // The poster as it is now, for `folder`: captured, or refused as 生成图片 refuses it. It is
+  // finished with FinishPoster, as the window does; readyForPoster() first.
+  CapturedPoster capturePoster(const QString& folder);
+
  private:
   void buildControls();
   void loadBuiltinPictures();
@@ -75,7 +94,9 @@ class MainWindow : public QWidget {
     QString amount;
   };
   PosterOrder currentOrder() const;
+  // Writes the poster to the desktop and shows how it went in the status line.
   void makePoster(const PosterOrder& order);
+  CapturedPoster capturePoster(const PosterOrder& order, const QString& folder);
   void updateBusyCursor();
 
   void showLoadFailure(const QString& fileName, const QString& reason);
@@ -87,6 +108,7 @@ class MainWindow : public QWidget {
   QString lastChosenFile_;
   std::optional<QString> statusBeforeLoadFailure_;
   QString loadFailureShown_;
+  QString loadFailure_;
   PictureLoader* loader_ = nullptr;
   quint64 shownLoad_ = 0;                     // the load whose picture the poster shows
   std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none

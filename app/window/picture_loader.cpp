@@ -60,7 +60,8 @@ void PictureLoader::Shared::Run(const Job& job) const {
     result.failure = read.error;
   } else {
     result.picture = work->prepareForBox(read.bytes, boxSize, background, *job.cancelled);
-    if (!result.picture.ok()) result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
+    if (!result.picture.ok())
+      result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
   const bool good = result.failure.isEmpty();

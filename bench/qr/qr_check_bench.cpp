@@ -51,10 +51,10 @@ QByteArray PosterFile(PosterKind kind) {
     case kClear:
       test::DrawQrCode(picture, kCode, {321, 539, 600, 600});
       break;
-    // Modules of grey 190: beside the green the first pass misses them.
+    // Modules of grey 200: beside the green the first pass misses them.
     case kPale:
-      test::DrawQrCode(picture, kCode, {451, 569, 340, 340}, test::QrText::Utf8WithEci,
-                       QColor(190, 190, 190));
+      test::DrawQrCode(picture, kCode, {451, 570, 340, 340}, test::QrText::Utf8WithEci,
+                       QColor(200, 200, 200));
       break;
     // 1.8 poster pixels per module.
     case kSmall:

@@ -42,12 +42,14 @@ PictureProblem ReadLayout(ByteView bytes, BmpLayout& layout) {
   std::uint32_t colorsUsed = 0;
   if (headerSize == kCoreHeaderSize) {
     layout.width = ReadLittleEndian<std::int16_t>(bytes, kCoreOffsetWidth);
-    layout.height = std::abs(std::int64_t{ReadLittleEndian<std::int16_t>(bytes, kCoreOffsetHeight)});
+    layout.height =
+        std::abs(std::int64_t{ReadLittleEndian<std::int16_t>(bytes, kCoreOffsetHeight)});
     layout.bitCount = ReadLittleEndian<std::uint16_t>(bytes, kCoreOffsetBitCount);
     tableEntrySize = 3;
   } else if (headerSize >= kInfoHeaderSize) {
     layout.width = ReadLittleEndian<std::int32_t>(bytes, bmp::kOffsetWidth);
-    layout.height = std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(bytes, bmp::kOffsetHeight)});
+    layout.height =
+        std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(bytes, bmp::kOffsetHeight)});
     layout.bitCount = ReadLittleEndian<std::uint16_t>(bytes, bmp::kOffsetBitCount);
     layout.compression = ReadLittleEndian<std::uint32_t>(bytes, bmp::kOffsetCompression);
     colorsUsed = ReadLittleEndian<std::uint32_t>(bytes, bmp::kOffsetClrUsed);

@@ -14,16 +14,21 @@ namespace {
 StoredPicture Decode(ByteView bytes, PictureFormat format, QSize fitBox, DecodedPixels pixels,
                      Cancellation cancel) {
   switch (format) {
-    case PictureFormat::Jpeg: return DecodeJpeg(bytes, fitBox, pixels, cancel);
-    case PictureFormat::Png: return DecodePng(bytes);
-    case PictureFormat::Pcx: return DecodePcx(bytes, cancel);
+    case PictureFormat::Jpeg:
+      return DecodeJpeg(bytes, fitBox, pixels, cancel);
+    case PictureFormat::Png:
+      return DecodePng(bytes);
+    case PictureFormat::Pcx:
+      return DecodePcx(bytes, cancel);
     case PictureFormat::Bmp:
     case PictureFormat::Gif:
     case PictureFormat::Ico:
     case PictureFormat::Cur:
     case PictureFormat::WebP:
-    case PictureFormat::Tiff: return DecodeWithQtReader(bytes, format);
-    default: break;
+    case PictureFormat::Tiff:
+      return DecodeWithQtReader(bytes, format);
+    default:
+      break;
   }
   return Refused(PictureProblem::NotAPicture);
 }
@@ -41,7 +46,8 @@ DecodedPicture ReadPicture(ByteView bytes, QSize fitBox, DecodedPixels pixels,
   StoredPicture stored = Decode(bytes, format, fitBox, pixels, cancel);
   if (cancel.requested()) return {QImage(), PictureProblem::Cancelled, nullptr};
   if (stored.problem != PictureProblem::None || stored.image.isNull()) {
-    return {QImage(), stored.problem == PictureProblem::None ? PictureProblem::Damaged : stored.problem,
+    return {QImage(),
+            stored.problem == PictureProblem::None ? PictureProblem::Damaged : stored.problem,
             nullptr};
   }
   return {TurnUpright(std::move(stored.image), stored.upright), PictureProblem::None, nullptr};

@@ -50,14 +50,22 @@ class TiffReader {
 QImageIOHandler::Transformations FromOrientation(std::uint32_t orientation) {
   using T = QImageIOHandler::Transformation;
   switch (orientation) {
-    case 2: return T::TransformationMirror;
-    case 3: return T::TransformationRotate180;
-    case 4: return T::TransformationFlip;
-    case 5: return T::TransformationFlipAndRotate90;
-    case 6: return T::TransformationRotate90;
-    case 7: return T::TransformationMirrorAndRotate90;
-    case 8: return T::TransformationRotate270;
-    default: return T::TransformationNone;
+    case 2:
+      return T::TransformationMirror;
+    case 3:
+      return T::TransformationRotate180;
+    case 4:
+      return T::TransformationFlip;
+    case 5:
+      return T::TransformationFlipAndRotate90;
+    case 6:
+      return T::TransformationRotate90;
+    case 7:
+      return T::TransformationMirrorAndRotate90;
+    case 8:
+      return T::TransformationRotate270;
+    default:
+      return T::TransformationNone;
   }
 }
 
@@ -65,7 +73,8 @@ QImageIOHandler::Transformations FromOrientation(std::uint32_t orientation) {
 
 QImageIOHandler::Transformations ExifUprightTransformation(ByteView exif) {
   static constexpr std::uint8_t kHeader[kExifHeaderSize] = {'E', 'x', 'i', 'f', 0, 0};
-  if (exif.size() < kExifHeaderSize || !std::equal(kHeader, kHeader + kExifHeaderSize, exif.begin())) {
+  if (exif.size() < kExifHeaderSize ||
+      !std::equal(kHeader, kHeader + kExifHeaderSize, exif.begin())) {
     return QImageIOHandler::TransformationNone;
   }
   TiffReader tiff(exif.subspan(kExifHeaderSize));

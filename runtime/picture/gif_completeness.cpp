@@ -32,7 +32,7 @@ PictureProblem CheckGifIsComplete(ByteView bytes) {
   if (bytes.size() < kScreenDescriptorEnd) return PictureProblem::Damaged;
   // Qt allocates the whole logical screen, which the frame size does not tell.
   if (const PictureProblem problem = PixelBudgetProblem(ReadLittleEndian<std::uint16_t>(bytes, 6),
-                                                       ReadLittleEndian<std::uint16_t>(bytes, 8));
+                                                        ReadLittleEndian<std::uint16_t>(bytes, 8));
       problem != PictureProblem::None) {
     return problem;
   }

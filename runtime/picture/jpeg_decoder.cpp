@@ -77,7 +77,8 @@ void ChooseScale(j_decompress_ptr codec, QSize fitBox) {
 }
 
 QImageIOHandler::Transformations UprightFromMarkers(j_decompress_ptr codec) {
-  for (jpeg_saved_marker_ptr marker = codec->marker_list; marker != nullptr; marker = marker->next) {
+  for (jpeg_saved_marker_ptr marker = codec->marker_list; marker != nullptr;
+       marker = marker->next) {
     if (marker->marker != JPEG_APP0 + 1) continue;
     const auto upright = ExifUprightTransformation(ByteView(marker->data, marker->data_length));
     if (upright != QImageIOHandler::TransformationNone) return upright;
@@ -189,9 +190,8 @@ void LogFailure(j_decompress_ptr codec) {
 
 QImage DecodeStarted(JpegReading* reading) {
   j_decompress_ptr codec = &reading->codec;
-  const QImage::Format format = codec->out_color_space == JCS_GRAYSCALE
-                                    ? QImage::Format_Grayscale8
-                                    : QImage::Format_RGB32;
+  const QImage::Format format =
+      codec->out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
   QImage image = NewPictureImage(static_cast<int>(codec->output_width),
                                  static_cast<int>(codec->output_height), format);
   if (image.isNull()) {

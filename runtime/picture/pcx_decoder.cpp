@@ -62,7 +62,8 @@ PictureProblem ReadHeader(ByteView bytes, PcxHeader& header) {
   header.planes = planes;
   header.bytesPerPlaneLine = ReadLittleEndian<std::uint16_t>(bytes, 66);
   const std::size_t neededPerPlane = (std::size_t(header.width) * bitsPerPixel + 7) / 8;
-  return header.bytesPerPlaneLine >= neededPerPlane ? PictureProblem::None : PictureProblem::Damaged;
+  return header.bytesPerPlaneLine >= neededPerPlane ? PictureProblem::None
+                                                    : PictureProblem::Damaged;
 }
 
 // Run-length decoding that may carry a run from one line into the next, as some writers do.
@@ -163,9 +164,9 @@ StoredPicture DecodePcx(ByteView bytes, Cancellation cancel) {
   const std::uint64_t mostBytes = std::uint64_t{data.size()} / 2 * 63 + data.size() % 2;
   if (mostBytes < neededBytes) return Refused(PictureProblem::Damaged);
 
-  QImage image = NewPictureImage(
-      header.width, header.height,
-      header.layout == Layout::Rgba ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  QImage image =
+      NewPictureImage(header.width, header.height,
+                      header.layout == Layout::Rgba ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) return Refused(PictureProblem::TooLarge);
   std::vector<std::uint8_t> line(lineBytes);
   RunLengthReader reader(data);

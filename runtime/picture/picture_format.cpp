@@ -58,10 +58,10 @@ PictureFormat SniffPictureFormat(ByteView bytes) {
   static constexpr std::array<std::uint8_t, 4> kTiffIntel{'I', 'I', 42, 0};
   static constexpr std::array<std::uint8_t, 4> kTiffMotorola{'M', 'M', 0, 42};
   static constexpr std::array<std::uint8_t, 2> kJpegXlCodestream{0xFF, 0x0A};
-  static constexpr std::array<std::uint8_t, 12> kJpegXlBox{0, 0, 0, 0x0C, 'J', 'X', 'L', ' ',
-                                                           0x0D, 0x0A, 0x87, 0x0A};
-  static constexpr std::array<std::uint8_t, 12> kJpeg2000{0, 0, 0, 0x0C, 'j', 'P', ' ', ' ',
-                                                          0x0D, 0x0A, 0x87, 0x0A};
+  static constexpr std::array<std::uint8_t, 12> kJpegXlBox{0,   0,   0,    0x0C, 'J',  'X',
+                                                           'L', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+  static constexpr std::array<std::uint8_t, 12> kJpeg2000{0,   0,   0,    0x0C, 'j',  'P',
+                                                          ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
 
   if (StartsWith(bytes, kJpeg)) return PictureFormat::Jpeg;
   if (StartsWith(bytes, kPng)) return PictureFormat::Png;
@@ -91,30 +91,49 @@ bool IsReadable(PictureFormat format) {
     case PictureFormat::Gif:
     case PictureFormat::Ico:
     case PictureFormat::Cur:
-    case PictureFormat::Pcx: return true;
-    case PictureFormat::WebP: return QtCanRead("webp");
-    case PictureFormat::Tiff: return QtCanRead("tiff");
-    default: return false;
+    case PictureFormat::Pcx:
+      return true;
+    case PictureFormat::WebP:
+      return QtCanRead("webp");
+    case PictureFormat::Tiff:
+      return QtCanRead("tiff");
+    default:
+      return false;
   }
 }
 
 const char* PictureFormatName(PictureFormat format) {
   switch (format) {
-    case PictureFormat::Jpeg: return "JPEG";
-    case PictureFormat::Png: return "PNG";
-    case PictureFormat::Bmp: return "BMP";
-    case PictureFormat::Gif: return "GIF";
-    case PictureFormat::Ico: return "ICO";
-    case PictureFormat::Cur: return "CUR";
-    case PictureFormat::Pcx: return "PCX";
-    case PictureFormat::WebP: return "WebP";
-    case PictureFormat::Tiff: return "TIFF";
-    case PictureFormat::Heic: return "HEIC";
-    case PictureFormat::Avif: return "AVIF";
-    case PictureFormat::JpegXl: return "JPEG XL";
-    case PictureFormat::Jpeg2000: return "JPEG 2000";
-    case PictureFormat::Psd: return "PSD";
-    case PictureFormat::Unknown: break;
+    case PictureFormat::Jpeg:
+      return "JPEG";
+    case PictureFormat::Png:
+      return "PNG";
+    case PictureFormat::Bmp:
+      return "BMP";
+    case PictureFormat::Gif:
+      return "GIF";
+    case PictureFormat::Ico:
+      return "ICO";
+    case PictureFormat::Cur:
+      return "CUR";
+    case PictureFormat::Pcx:
+      return "PCX";
+    case PictureFormat::WebP:
+      return "WebP";
+    case PictureFormat::Tiff:
+      return "TIFF";
+    case PictureFormat::Heic:
+      return "HEIC";
+    case PictureFormat::Avif:
+      return "AVIF";
+    case PictureFormat::JpegXl:
+      return "JPEG XL";
+    case PictureFormat::Jpeg2000:
+      return "JPEG 2000";
+    case PictureFormat::Psd:
+      return "PSD";
+    case PictureFormat::Unknown:
+      break;
   }
   return nullptr;
 }

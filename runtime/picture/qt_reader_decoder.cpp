@@ -55,9 +55,12 @@ void JumpToLargestIcon(QImageReader& reader, std::size_t fileSize) {
 
 PictureProblem CheckComplete(ByteView bytes, PictureFormat format) {
   switch (format) {
-    case PictureFormat::Bmp: return CheckBmpIsComplete(bytes);
-    case PictureFormat::Gif: return CheckGifIsComplete(bytes);
-    default: return PictureProblem::None;
+    case PictureFormat::Bmp:
+      return CheckBmpIsComplete(bytes);
+    case PictureFormat::Gif:
+      return CheckGifIsComplete(bytes);
+    default:
+      return PictureProblem::None;
   }
 }
 
@@ -66,7 +69,8 @@ PictureProblem CheckComplete(ByteView bytes, PictureFormat format) {
 StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format) {
   const char* formatName = QtFormatName(format);
   if (formatName == nullptr) return Refused(PictureProblem::NotAPicture);
-  if (const PictureProblem problem = CheckComplete(bytes, format); problem != PictureProblem::None) {
+  if (const PictureProblem problem = CheckComplete(bytes, format);
+      problem != PictureProblem::None) {
     return Refused(problem);
   }
 
@@ -101,9 +105,9 @@ StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format) {
     qCInfo(lcPicture, "%s: %s", formatName, qUtf8Printable(reader.errorString()));
     return Refused(PictureProblem::Damaged);
   }
-  return {image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                        : QImage::Format_RGB32),
-          PictureProblem::None, upright};
+  return {
+      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+      PictureProblem::None, upright};
 }
 
 }  // namespace plakora

@@ -135,9 +135,17 @@ std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass) 
   for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
     if (!result.isValid()) continue;
     QPointF centre;
-    for (const auto& corner : result.position()) centre += QPointF(corner.x, corner.y);
-    found.push_back(
-        {QString::fromStdString(result.text()), centre / 4 / scale, ModulePixels(result) / scale});
+    QPointF topLeft(INFINITY, INFINITY);
+    QPointF bottomRight(-INFINITY, -INFINITY);
+    for (const auto& corner : result.position()) {
+      const QPointF point(corner.x, corner.y);
+      centre += point;
+      topLeft = QPointF(std::min(topLeft.x(), point.x()), std::min(topLeft.y(), point.y()));
+      bottomRight =
+          QPointF(std::max(bottomRight.x(), point.x()), std::max(bottomRight.y(), point.y()));
+    }
+    found.push_back({QString::fromStdString(result.text()), centre / 4 / scale,
+                     ModulePixels(result) / scale, QRectF(topLeft / scale, bottomRight / scale)});
   }
   return found;
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct FoundQrCode {
   QString text;
   QPointF centre;           // in picture pixels
   double modulePixels = 0;  // picture pixels along the side of one module; 0 when unknown
+  QRectF bounds;            // around its four corners, in picture pixels
 };
 
 enum class QrThreshold {

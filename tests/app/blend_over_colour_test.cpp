@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"ClearGivesTheColour", qRgba(12, 34, 56, 0), qRgb(200, 100, 50),
                   qRgb(200, 100, 50)},
         BlendCase{"FaintOverBlack", qRgba(100, 100, 100, 2), qRgb(0, 0, 0), qRgb(0, 0, 0)},
-        BlendCase{"MostlyPicture", qRgba(10, 20, 30, 200), qRgb(250, 250, 250),
-                  qRgb(61, 69, 77)},
+        BlendCase{"MostlyPicture", qRgba(10, 20, 30, 200), qRgb(250, 250, 250), qRgb(61, 69, 77)},
         BlendCase{"MostlyColour", qRgba(255, 128, 3, 77), qRgb(17, 240, 96), qRgb(88, 206, 67)}),
     test::RowName<BlendCase>);
 

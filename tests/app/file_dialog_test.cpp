@@ -19,7 +19,7 @@
 #include "app_test_support.h"
 
 using namespace plakora;
-using namespace plakora::testing;
+using namespace plakora::test;
 
 namespace {
 
@@ -115,7 +115,8 @@ class FileDialogTest : public QObject {
       QTest::keyClicks(static_cast<QWidget*>(nullptr), chosen);
       QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     });
-    QVERIFY(window.baseBox()->hasPicture());
+    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QCOMPARE(QColor(Paint(&window).pixel(200, 300)), QColor(Qt::darkGreen));
     QString shown;
     QStringList selected;
     LoadPicture(window, [&](QFileDialog& dialog) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as it starts: layout, first paint of the poster area, focus and keyboard.
+#include "app/window/main_window.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +20,6 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/control_factory.h"
 #include "app/window/current_device_text.h"
-#include "app/window/main_window.h"
 #include "app_test_support.h"
 
 using namespace plakora;
@@ -142,9 +143,9 @@ class MainWindowTest : public QObject {
     MainWindow window;
     QVERIFY(ShowAndWaitForActivation(window));
     QCOMPARE(QApplication::focusWidget(), window.generateButton());
-    const QList<QWidget*> cycle = {window.deviceCombo(), window.amountEdit(),
+    const QList<QWidget*> cycle = {window.deviceCombo(),       window.amountEdit(),
                                    window.loadPictureButton(), window.statusEdit(),
-                                   window.previewButton(), window.generateButton()};
+                                   window.previewButton(),     window.generateButton()};
     for (QWidget* expected : cycle) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), expected);

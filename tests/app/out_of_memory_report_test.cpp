@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,9 @@
 #include <functional>
 #include <new>
 #include <thread>
+
+#include "app/window/main_window.h"
+#include "app_test_support.h"
 
 namespace plakora {
 namespace {
@@ -41,7 +47,7 @@ void RunOutOfMemory() {
 // Starts the GUI thread as the program does, runs `work` on it, then its event loop. Ends with
 // 0 when nothing ends the process sooner.
 [[noreturn]] void RunGuiThread(const std::function<void()>& work) {
-  std::set_new_handler(HandleOutOfMemory);
+  InstallOutOfMemoryHandlers();
   int argc = 1;
   char name[] = "plakora";
   char* argv[] = {name, nullptr};
@@ -77,6 +83,39 @@ TEST_F(OutOfMemory, OnAWorkerThreadIsReportedByTheGuiThread) {
                 worker.join();
               }),
               ::testing::ExitedWithCode(255), "the worker went on.*内存不足");
+}
+
+// A thread that lets std::bad_alloc escape would end the process through std::terminate.
+TEST_F(OutOfMemory, OnAWorkerThreadThatDoesNotCatchItIsReportedByTheGuiThread) {
+  EXPECT_EXIT(RunGuiThread([] { std::thread(RunOutOfMemory).detach(); }),
+              ::testing::ExitedWithCode(255), "内存不足");
+}
+
+// Decoding runs out of memory on the window's loading thread.
+class HungryWork : public PictureWork {
+ public:
+  PreparedPicture prepareForBox(const ByteBuffer&, QSize, const QColor&,
+                                const std::atomic<bool>&) override {
+    RunOutOfMemory();
+    return {};
+  }
+  QStringList readQrCodes(const ByteBuffer&, QSize) override { return {}; }
+};
+
+TEST_F(OutOfMemory, WhileTheWindowLoadsAPictureIsReportedByTheGuiThread) {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("picture.png");
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(picture, "PNG"));
+  EXPECT_EXIT(RunGuiThread([&picture] {
+                static QStringList answers = {picture};
+                auto* window = new MainWindow(std::make_unique<test::ScriptedFileChooser>(&answers),
+                                              std::make_shared<HungryWork>());
+                window->show();
+                QTimer::singleShot(0, window->loadPictureButton(), &QPushButton::click);
+              }),
+              ::testing::ExitedWithCode(255), "内存不足");
 }
 
 TEST_F(OutOfMemory, OnAWorkerThreadWakesAnIdleGuiThread) {

@@ -36,7 +36,8 @@ void PickDevice(MainWindow& window, int index) {
   QTest::keyClick(list, Qt::Key_Return);
 }
 
-QString SolidPicture(const QTemporaryDir& dir, const QString& name, QColor colour, const char* format) {
+QString SolidPicture(const QTemporaryDir& dir, const QString& name, QColor colour,
+                     const char* format) {
   QImage image(120, 90, QImage::Format_RGB32);
   image.fill(colour);
   const QString path = dir.filePath(name);
@@ -182,23 +183,40 @@ class PosterEditingTest : public QObject {
   void amountIsCleanedAsPeopleTypeIt_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("whole number") << "25" << "25";
-    QTest::newRow("decimal") << "12.50" << "12.50";
-    QTest::newRow("letters and inner space") << "a b" << "a b";
-    QTest::newRow("file-name characters") << "a/b:c" << "a/b:c";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("outer spaces") << "  25 " << "25";
-    QTest::newRow("ideographic spaces") << "　25　" << "25";
-    QTest::newRow("full-width digits") << "１０" << "10";
-    QTest::newRow("full-width point") << "１２．５" << "12.5";
-    QTest::newRow("ideographic full stop") << "12。5" << "12.5";
-    QTest::newRow("full-width comma") << "1，000" << "1,000";
-    QTest::newRow("yen sign") << "¥10" << "10";
-    QTest::newRow("full-width yen sign and space") << "￥ 10" << "10";
-    QTest::newRow("trailing yuan") << "10元" << "10";
-    QTest::newRow("yuan after a space") << "10 元" << "10";
-    QTest::newRow("yuan alone") << "元" << "";
-    QTest::newRow("yuan inside stays") << "1元5" << "1元5";
+    QTest::newRow("whole number") << "25"
+                                  << "25";
+    QTest::newRow("decimal") << "12.50"
+                             << "12.50";
+    QTest::newRow("letters and inner space") << "a b"
+                                             << "a b";
+    QTest::newRow("file-name characters") << "a/b:c"
+                                          << "a/b:c";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("outer spaces") << "  25 "
+                                  << "25";
+    QTest::newRow("ideographic spaces") << "　25　"
+                                        << "25";
+    QTest::newRow("full-width digits") << "１０"
+                                       << "10";
+    QTest::newRow("full-width point") << "１２．５"
+                                      << "12.5";
+    QTest::newRow("ideographic full stop") << "12。5"
+                                           << "12.5";
+    QTest::newRow("full-width comma") << "1，000"
+                                      << "1,000";
+    QTest::newRow("yen sign") << "¥10"
+                              << "10";
+    QTest::newRow("full-width yen sign and space") << "￥ 10"
+                                                   << "10";
+    QTest::newRow("trailing yuan") << "10元"
+                                   << "10";
+    QTest::newRow("yuan after a space") << "10 元"
+                                        << "10";
+    QTest::newRow("yuan alone") << "元"
+                                << "";
+    QTest::newRow("yuan inside stays") << "1元5"
+                                       << "1元5";
   }
   void amountIsCleanedAsPeopleTypeIt() {
     QFETCH(QString, typed);
@@ -325,8 +343,9 @@ class PosterEditingTest : public QObject {
     }
     SolidPicture(dir, "vanishing.png", Qt::green, "PNG");
     QVERIFY(WriteBytes(dir.filePath("huge.png"), PngHeaderOnly(20000, 20000)));
-    QVERIFY(WriteBytes(dir.filePath("photo.heic"),
-                       QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24)));
+    QVERIFY(WriteBytes(dir.filePath("photo.heic"), QByteArray("\0\0\0\x18"
+                                                              "ftypheic\0\0\0\0mif1heic",
+                                                              24)));
 
     QStringList answers = {SolidPicture(dir, "blue.png", QColor(0, 0, 255), "PNG"),
                            choice.isEmpty() ? QString() : dir.filePath(choice),

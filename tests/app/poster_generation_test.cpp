@@ -23,8 +23,8 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <mutex>
 #include <cstring>
+#include <mutex>
 
 #include "app/controls/caption_drawing.h"
 #include "app/controls/picture_box.h"
@@ -199,8 +199,8 @@ const QString kLongUrlCode = kUrlCode + QStringLiteral("&t=") + QString(62, QLat
 bool WriteProcFile(const char* path, const QByteArray& text) {
   const int fd = ::open(path, O_WRONLY);
   if (fd < 0) return false;
-  const bool written = ::write(fd, text.constData(), static_cast<std::size_t>(text.size())) ==
-                       text.size();
+  const bool written =
+      ::write(fd, text.constData(), static_cast<std::size_t>(text.size())) == text.size();
   ::close(fd);
   return written;
 }
@@ -305,20 +305,34 @@ class PosterGenerationTest : public QObject {
     QTest::addColumn<QString>("shown");  // the amount on the poster and in its name
     QTest::addColumn<bool>("asTyped");   // drawn at the label's own size, as before
     QTest::addColumn<bool>("refused");
-    QTest::newRow("1 digit") << "5" << "5" << true << false;
-    QTest::newRow("2 digits") << "10" << "10" << true << false;
-    QTest::newRow("2 wide digits") << "99" << "99" << false << false;
-    QTest::newRow("3 digits") << "100" << "100" << false << false;
-    QTest::newRow("decimal") << "9.9" << "9.9" << false << false;
-    QTest::newRow("4 digits") << "1000" << "1000" << false << false;
-    QTest::newRow("4 wide digits") << "8888" << "8888" << false << false;
-    QTest::newRow("5 digits") << "12345" << "12345" << false << false;
-    QTest::newRow("cents") << "100.00" << "100.00" << false << false;
-    QTest::newRow("full-width digits") << "１０" << "10" << true << false;
-    QTest::newRow("2 CJK") << "壹佰" << "壹佰" << false << false;
-    QTest::newRow("4 CJK") << "壹仟贰佰" << "壹仟贰佰" << false << true;
-    QTest::newRow("7 digits") << "1234567" << "1234567" << false << true;
-    QTest::newRow("12 characters") << "1234567890.5" << "1234567890.5" << false << true;
+    QTest::newRow("1 digit") << "5"
+                             << "5" << true << false;
+    QTest::newRow("2 digits") << "10"
+                              << "10" << true << false;
+    QTest::newRow("2 wide digits") << "99"
+                                   << "99" << false << false;
+    QTest::newRow("3 digits") << "100"
+                              << "100" << false << false;
+    QTest::newRow("decimal") << "9.9"
+                             << "9.9" << false << false;
+    QTest::newRow("4 digits") << "1000"
+                              << "1000" << false << false;
+    QTest::newRow("4 wide digits") << "8888"
+                                   << "8888" << false << false;
+    QTest::newRow("5 digits") << "12345"
+                              << "12345" << false << false;
+    QTest::newRow("cents") << "100.00"
+                           << "100.00" << false << false;
+    QTest::newRow("full-width digits") << "１０"
+                                       << "10" << true << false;
+    QTest::newRow("2 CJK") << "壹佰"
+                           << "壹佰" << false << false;
+    QTest::newRow("4 CJK") << "壹仟贰佰"
+                           << "壹仟贰佰" << false << true;
+    QTest::newRow("7 digits") << "1234567"
+                              << "1234567" << false << true;
+    QTest::newRow("12 characters") << "1234567890.5"
+                                   << "1234567890.5" << false << true;
   }
   void amountIsDrawnWholeOrRefused() {
     QFETCH(QString, typed);
@@ -344,8 +358,11 @@ class PosterGenerationTest : public QObject {
     // Nothing outside the label changes, and no ink reaches its edges, where it would be cut.
     const QRect ink = DifferenceBounds(drawn, empty, QRect(0, 0, 384, 80));
     QVERIFY(!ink.isNull());
-    QVERIFY2(label.adjusted(1, 1, -1, -1).contains(ink),
-             qPrintable(QString("ink %1,%2 %3×%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY2(label.adjusted(1, 1, -1, -1).contains(ink), qPrintable(QString("ink %1,%2 %3×%4")
+                                                                        .arg(ink.x())
+                                                                        .arg(ink.y())
+                                                                        .arg(ink.width())
+                                                                        .arg(ink.height())));
     // Centred as before.
     QVERIFY(std::abs((ink.left() - label.left()) - (label.right() - ink.right())) <= 2);
     if (asTyped) {
@@ -364,7 +381,9 @@ class PosterGenerationTest : public QObject {
       QTest::newRow(c) << QString("1%1").arg(QLatin1String(c));
     }
     QTest::newRow("control character") << QString("1\t2");
-    QTest::newRow("delete character") << QString("1\x7f" "2");
+    QTest::newRow("delete character") << QString(
+        "1\x7f"
+        "2");
     QTest::newRow("name too long") << QString(240, u'1');
   }
   void refusedAmountsKeepTheEarlierPoster() {
@@ -506,8 +525,8 @@ class PosterGenerationTest : public QObject {
     QTest::newRow("WeChat code in the middle")
         << phone << QList<PlacedCode>{{kWeChatCode, {321, 539, 600, 600}}}
         << QStringList{kWeChatCode};
-    QTest::newRow("URL in the middle") << phone << QList<PlacedCode>{{kUrlCode, {321, 539, 600, 600}}}
-                                       << QStringList{kUrlCode};
+    QTest::newRow("URL in the middle")
+        << phone << QList<PlacedCode>{{kUrlCode, {321, 539, 600, 600}}} << QStringList{kUrlCode};
     QTest::newRow("UTF-8 without ECI in the middle")
         << phone
         << QList<PlacedCode>{{kWeChatCode, {321, 539, 600, 600}, test::QrText::Utf8WithoutEci}}
@@ -527,10 +546,10 @@ class PosterGenerationTest : public QObject {
         << phone
         << QList<PlacedCode>{{kUrlCode, {100, 300, 600, 600}}, {kWeChatCode, {800, 340, 300, 300}}}
         << QStringList{kWeChatCode, kUrlCode};
-    QTest::newRow("same code twice")
-        << phone
-        << QList<PlacedCode>{{kWeChatCode, {720, 300, 400, 400}}, {kWeChatCode, {120, 800, 400, 400}}}
-        << QStringList{kWeChatCode};
+    QTest::newRow("same code twice") << phone
+                                     << QList<PlacedCode>{{kWeChatCode, {720, 300, 400, 400}},
+                                                          {kWeChatCode, {120, 800, 400, 400}}}
+                                     << QStringList{kWeChatCode};
   }
   void posterFileKeepsWhatThePosterShows() {
     QFETCH(QSize, pictureSize);
@@ -639,6 +658,8 @@ class PosterGenerationTest : public QObject {
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
     QCOMPARE(work->mostAtOnce(), 1);
+  }
+
   // The status text stays as it is; a warning or a failure shows in red, and the whole text is
   // the box's tooltip, however little of it fits the box.
   void statusLineShowsItsState_data() {
@@ -756,7 +777,8 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, refused));
+                      std::make_shared<DecodingPictureWork>(),
+                      std::make_unique<RecordingShell>(&opened, refused));
     QVERIFY(ShowAndWaitForExposure(window));
     if (generated) Generate(window);
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
@@ -773,7 +795,8 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<RecordingShell>(&opened, QStringList{}));
+                      std::make_shared<DecodingPictureWork>(),
+                      std::make_unique<RecordingShell>(&opened, QStringList{}));
     QVERIFY(ShowAndWaitForExposure(window));
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
     QVERIFY(opened.isEmpty());

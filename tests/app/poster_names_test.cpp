@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Which device and amount can name a poster file, on Linux and Windows alike.
+#include "app/poster/poster_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
-
-#include "app/poster/poster_names.h"
 
 namespace plakora {
 namespace {
@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"slash", QStringLiteral("1/2"), QStringLiteral("金额含有文件名不允许的字符 /")},
         NameCase{"colon", QStringLiteral("1:2"), QStringLiteral("金额含有文件名不允许的字符 :")},
         NameCase{"tab", QStringLiteral("1\t2"), QStringLiteral("金额含有控制字符")},
-        NameCase{"delete", QStringLiteral("1\x7f" "2"), QStringLiteral("金额含有控制字符")},
+        NameCase{"delete",
+                 QStringLiteral("1\x7f"
+                                "2"),
+                 QStringLiteral("金额含有控制字符")},
         // 10 + 231 + 7 + 7 = 255 bytes.
         NameCase{"longest in bytes", QString(231, u'1'), std::nullopt},
         NameCase{"a byte too long", QString(232, u'1'), QStringLiteral("文件名太长")},
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PosterBaseName, IsDeviceAmountAndYuan) {
-  EXPECT_EQ(PosterBaseName(QStringLiteral("3号设备"), QStringLiteral("25")), QStringLiteral("3号设备25元"));
+  EXPECT_EQ(PosterBaseName(QStringLiteral("3号设备"), QStringLiteral("25")),
+            QStringLiteral("3号设备25元"));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ class PosterQrAgreementTest : public QObject {
     const double side = DrawQrCode(probe, text, {0, 0, 1, 1}) * module;
     const QPointF corner(621 - side / 2 + phase * module, 740 - side / 2 + phase * module);
     DrawQrCode(picture, text, {corner, QSizeF(side, side)}, QrText::Utf8WithEci,
-                     QColor(grey, grey, grey));
+               QColor(grey, grey, grey));
     picture = Blurred(picture, blur);
     QTemporaryDir dir;
     const QString path = dir.filePath(quality > 0 ? "mine.jpg" : "mine.png");

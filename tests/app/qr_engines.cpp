@@ -9,7 +9,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/wechat_qrcode.hpp>
 
-namespace plakora::testing {
+namespace plakora::test {
 
 QStringList WeChatReads(const QString& path) {
   static cv::wechat_qrcode::WeChatQRCode engine;
@@ -47,4 +47,4 @@ QImage Blurred(const QImage& picture, int radius) {
   return blurred;
 }
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

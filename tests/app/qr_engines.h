@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace plakora::testing {
+namespace plakora::test {
 
 // What WeChat's own engine (OpenCV's wechat_qrcode, without its optional models) reads in a
 // picture file, as it reads a long-pressed picture.
@@ -18,4 +18,4 @@ QStringList ZbarReads(const QString& path);
 // The picture blurred by a Gaussian of the given radius in pixels (2 × radius + 1 wide).
 QImage Blurred(const QImage& picture, int radius);
 
-}  // namespace plakora::testing
+}  // namespace plakora::test

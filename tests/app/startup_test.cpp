@@ -105,7 +105,7 @@ void RecordAndCloseWindowSoon() {
       const QPoint centred((screen.width() - 390) / 2, (screen.height() - 670) / 2);
       seen << widget->windowHandle()->title()
            << (QGuiApplication::layoutDirection() == Qt::LeftToRight ? "left to right"
-                                                                      : "right to left")
+                                                                     : "right to left")
            << (widget->windowHandle()->framePosition() == centred ? "centred" : "moved")
            << QCoreApplication::arguments().join(' ')
            << QCoreApplication::translate("QFileDialog", "&Open")

@@ -6,10 +6,10 @@
 
 #include "app/poster/widget_window_capture.h"
 #include "app/window/main_window.h"
+#include "app_test_support.h"
 #include "imaging/capture_poster_image.h"
 #include "imaging/capture_window_image.h"
 #include "imaging/crop_bitmap_region.h"
-#include "app_test_support.h"
 
 namespace plakora {
 

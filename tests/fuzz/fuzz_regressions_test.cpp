@@ -78,8 +78,8 @@ TEST_P(PictureRegression, DecodesWithinTheBudgetOrNotAtAll) {
   const ByteBuffer& input = GetParam().bytes;
   ExpectNullOrWithinTheBudget(DecodePicture(input));
   ExpectNullOrWithinTheBudget(DecodePicture(input, QSize(390, 520)));
-  ExpectNullOrWithinTheBudget(
-      DecodePicture(input, QSize(1560, 2080), DecodedPixels::Brightness), true);
+  ExpectNullOrWithinTheBudget(DecodePicture(input, QSize(1560, 2080), DecodedPixels::Brightness),
+                              true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PictureRegression, ::testing::ValuesIn(Inputs("decode_picture")),

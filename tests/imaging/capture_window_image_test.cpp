@@ -65,7 +65,9 @@ TEST(CaptureWindowImage, StoresRowsBottomUpFromOffset54) {
   FakeWindow window;
   const ByteBuffer image = CaptureWindowImage(&window);
   ASSERT_EQ(image.size(), 1045254u);
-  const auto pixel = [&](int storedRow, int col) { return image.data() + 54 + storedRow * 1560 + col * 4; };
+  const auto pixel = [&](int storedRow, int col) {
+    return image.data() + 54 + storedRow * 1560 + col * 4;
+  };
   // First stored row is the window's bottom row (669).
   EXPECT_EQ(pixel(0, 0)[1], 669 & 0xFF);
   EXPECT_EQ(pixel(0, 0)[2], 669 >> 8);
@@ -156,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"NoWidth", {3, 25, 0, 520}, false},
                       RegionCase{"HugeHeight", {3, 25, 384, 2147483647}, false},
                       // The whole capture would be refused, so the region must be too.
-                      RegionCase{"WindowBeyondTheCaptureLimit", {3, 25, 384, 520}, false,
-                                 {9000, 9000}}),
+                      RegionCase{
+                          "WindowBeyondTheCaptureLimit", {3, 25, 384, 520}, false, {9000, 9000}}),
     test::RowName<RegionCase>);
 
 TEST(CapturePosterImage, MissingWindowOrFailedPaintGivesEmpty) {

@@ -90,11 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 24-bit, 5 wide: S = 16, T = 12; the 3 padding bytes are source column 4.
         CutCase{"Padding24BitFromSource", {5, 4, 24}, 1, 0, 3, 4, 3, 4, 54 + 12 * 4, 54 + 3, 16},
         CutCase{"SixteenBit", {7, 3, 16}, 2, 1, 3, 2, 3, 2, 54 + 8 * 2, 54 + 4, 16},
-        CutCase{"EightBitCarriesColourTable", {10, 6, 8}, 2, 1, 5, 3, 5, 3, 1078 + 8 * 3,
-                1078 + 12 * 2 + 2, 12},
+        CutCase{"EightBitCarriesColourTable",
+                {10, 6, 8},
+                2,
+                1,
+                5,
+                3,
+                5,
+                3,
+                1078 + 8 * 3,
+                1078 + 12 * 2 + 2,
+                12},
         // The pixels are read from 54 whatever bfOffBits says.
-        CutCase{"PixelOffsetFieldIgnored", {8, 8, 32, 0, 138}, 0, 0, 8, 8, 8, 8, 54 + 32 * 8, 54,
-                32},
+        CutCase{
+            "PixelOffsetFieldIgnored", {8, 8, 32, 0, 138}, 0, 0, 8, 8, 8, 8, 54 + 32 * 8, 54, 32},
         // Rejections.
         CutCase{"XAtWidth", kSmall32, 100, 0, 1, 1, 0, 0, 0, 0, 0},
         CutCase{"YAtHeight", kSmall32, 0, 50, 1, 1, 0, 0, 0, 0, 0},

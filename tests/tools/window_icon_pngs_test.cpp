@@ -12,7 +12,7 @@
 
 #include "picture_files.h"
 
-namespace plakora::pictures_test {
+namespace plakora::test {
 namespace {
 
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
@@ -144,4 +144,4 @@ TEST(WindowIconPngTest, At64PixelsEqualsTheBuiltinIcon) {
 }
 
 }  // namespace
-}  // namespace plakora::pictures_test
+}  // namespace plakora::test

@@ -53,9 +53,8 @@ Bytes EncodeJpeg(const QImage& image, const JpegOptions& options) {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   JpegErrorTrap trap{};
-  const bool ok =
-      EncodeRgbRows(rgb, options.quality, options.jfifHeader, options.app1.data(),
-                    static_cast<unsigned>(options.app1.size()), &buffer, &size, &trap);
+  const bool ok = EncodeRgbRows(rgb, options.quality, options.jfifHeader, options.app1.data(),
+                                static_cast<unsigned>(options.app1.size()), &buffer, &size, &trap);
   Bytes encoded;
   if (ok) {
     encoded.assign(buffer, buffer + size);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/files/write_file_atomically.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>

@@ -201,8 +201,8 @@ ByteBuffer GifClaiming(int screenWidth, int screenHeight) {
 }
 
 // The GIF with its first frame's place and size replaced.
-ByteBuffer WithGifFrame(ByteBuffer gif, std::uint16_t left, std::uint16_t top,
-                        std::uint16_t width, std::uint16_t height) {
+ByteBuffer WithGifFrame(ByteBuffer gif, std::uint16_t left, std::uint16_t top, std::uint16_t width,
+                        std::uint16_t height) {
   Patch16(gif, kGifFrameLeft, left);
   Patch16(gif, kGifFrameTop, top);
   Patch16(gif, kGifFrameWidth, width);
@@ -233,7 +233,10 @@ const BadCase kBadCases[] = {
 
     {"png_cut_in_header", [] { return Cut(Png(), 20); }},
     {"png_cut_in_pixels", [] { return Cuts(Png, 0.6); }},
-    {"png_claims_100000_square", [] { return WithPngSize(Png(), 100000, 100000); }, {}, PictureProblem::TooLarge},
+    {"png_claims_100000_square",
+     [] { return WithPngSize(Png(), 100000, 100000); },
+     {},
+     PictureProblem::TooLarge},
     {"png_claims_8000_square_without_the_data", [] { return WithPngSize(Png(), 8000, 8000); }},
     {"png_zero_width", [] { return WithPngSize(Png(), 0, 24); }},
     {"png_zero_height", [] { return WithPngSize(Png(), 40, 0); }},
@@ -249,11 +252,17 @@ const BadCase kBadCases[] = {
        return b;
      }},
     {"progressive_jpeg_cut_in_a_scan", [] { return Cuts(ProgressiveJpeg, 0.5); }},
-    {"jpeg_claims_65500_square", [] { return WithJpegSize(Jpeg(), 65500, 65500); }, {}, PictureProblem::TooLarge},
+    {"jpeg_claims_65500_square",
+     [] { return WithJpegSize(Jpeg(), 65500, 65500); },
+     {},
+     PictureProblem::TooLarge},
     {"jpeg_claims_65500_square_with_box",
      [] { return WithJpegSize(Jpeg(), 65500, 65500); },
      {100, 100}},
-    {"jpeg_claims_10000_square", [] { return WithJpegSize(Jpeg(), 10000, 10000); }, {}, PictureProblem::TooLarge},
+    {"jpeg_claims_10000_square",
+     [] { return WithJpegSize(Jpeg(), 10000, 10000); },
+     {},
+     PictureProblem::TooLarge},
     {"jpeg_claims_zero_width", [] { return WithJpegSize(Jpeg(), 0, 24); }},
     {"jpeg_claims_zero_height", [] { return WithJpegSize(Jpeg(), 40, 0); }},
     {"jpeg_claims_8000_square_without_the_data", [] { return WithJpegSize(Jpeg(), 8000, 8000); }},
@@ -270,7 +279,10 @@ const BadCase kBadCases[] = {
        b.pop_back();
        return b;
      }},
-    {"bmp_claims_60000_square", [] { return BmpClaiming(60000, 60000); }, {}, PictureProblem::TooLarge},
+    {"bmp_claims_60000_square",
+     [] { return BmpClaiming(60000, 60000); },
+     {},
+     PictureProblem::TooLarge},
     {"bmp_claims_8000_square", [] { return BmpClaiming(8000, 8000); }},
     {"bmp_zero_width", Edited(Bmp, [](ByteBuffer& b) { Patch32(b, 18, 0); })},
     {"bmp_zero_height", Edited(Bmp, [](ByteBuffer& b) { Patch32(b, 22, 0); })},
@@ -300,8 +312,14 @@ const BadCase kBadCases[] = {
     {"gif_cut_in_colour_table", [] { return Cut(Gif(), 15); }},
     {"gif_cut_before_pixels", [] { return Cut(Gif(), 30); }},
     {"gif_cut_in_pixels", [] { return Cuts(Gif, 0.8); }},
-    {"gif_screen_65535_square", [] { return GifClaiming(65535, 65535); }, {}, PictureProblem::TooLarge},
-    {"gif_screen_65535_by_8000", [] { return GifClaiming(65535, 8000); }, {}, PictureProblem::TooLarge},
+    {"gif_screen_65535_square",
+     [] { return GifClaiming(65535, 65535); },
+     {},
+     PictureProblem::TooLarge},
+    {"gif_screen_65535_by_8000",
+     [] { return GifClaiming(65535, 8000); },
+     {},
+     PictureProblem::TooLarge},
     {"gif_zero_screen", Edited(Gif,
                                [](ByteBuffer& b) {
                                  Patch16(b, 6, 0);
@@ -410,7 +428,10 @@ ByteBuffer RedGifWithFrame(std::uint16_t left, std::uint16_t top, std::uint16_t 
 }
 
 const HostileCase kHostileCases[] = {
-    {"gif_of_5000_frames_gives_the_first", [] { return GifOfFrames(kRed, kBlue, 5000); }, {4, 4}, kRed},
+    {"gif_of_5000_frames_gives_the_first",
+     [] { return GifOfFrames(kRed, kBlue, 5000); },
+     {4, 4},
+     kRed},
     // Qt clips the frame to the screen; the pixels there are for rows 65535 wide.
     {"gif_frame_65535_square_on_a_small_screen",
      [] { return RedGifWithFrame(0, 0, 65535, 65535); },

@@ -174,7 +174,10 @@ QRgb SixteenColor(int i) { return qRgb(i * 16, i, 255 - i); }
 const GoodCase kGoodCases[] = {
     // WebP and TIFF through Qt's image-format plugins.
     {"webp_lossless",
-     [] { return QtEncoded(Pixels(QImage::Format_RGB32, 2, {kRed, kGreen, kBlue, kWhite}), "webp", 100); },
+     [] {
+       return QtEncoded(Pixels(QImage::Format_RGB32, 2, {kRed, kGreen, kBlue, kWhite}), "webp",
+                        100);
+     },
      PictureFormat::WebP,
      {2, 2},
      QImage::Format_RGB32,
@@ -188,7 +191,9 @@ const GoodCase kGoodCases[] = {
      QImage::Format_ARGB32,
      {{0, 0, kRed}, {1, 0, qRgba(0, 0, 255, 0)}}},
     {"tiff",
-     [] { return QtEncoded(Pixels(QImage::Format_RGB32, 2, {kRed, kGreen, kBlue, kWhite}), "tiff"); },
+     [] {
+       return QtEncoded(Pixels(QImage::Format_RGB32, 2, {kRed, kGreen, kBlue, kWhite}), "tiff");
+     },
      PictureFormat::Tiff,
      {2, 2},
      QImage::Format_RGB32,

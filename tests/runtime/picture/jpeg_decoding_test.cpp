@@ -93,7 +93,8 @@ TEST_P(JpegBrightness, MatchesTheColourDecode) {
     for (int x = 0; x < bright.width(); ++x) {
       const QRgb pixel = colour.pixel(x, y);
       const double luma = 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
-      const int difference = static_cast<int>(std::lround(std::abs(bright.constScanLine(y)[x] - luma)));
+      const int difference =
+          static_cast<int>(std::lround(std::abs(bright.constScanLine(y)[x] - luma)));
       worst = std::max(worst, difference);
     }
   }
@@ -103,7 +104,8 @@ TEST_P(JpegBrightness, MatchesTheColourDecode) {
 std::vector<BrightnessCase> BrightnessCases() {
   const QImage blocks = Blocks(96, 64, 16, {0xFF102030, 0xFFE0D0C0, 0xFF20C040, 0xFFFF0000});
   LibjpegPicture rgbStored{.width = 32, .height = 32, .storedColorSpace = JCS_RGB};
-  for (int i = 0; i < 32 * 32; ++i) rgbStored.samples.insert(rgbStored.samples.end(), {200, 40, 90});
+  for (int i = 0; i < 32 * 32; ++i)
+    rgbStored.samples.insert(rgbStored.samples.end(), {200, 40, 90});
   LibjpegPicture grey{.width = 32, .height = 32, .components = 1, .inColorSpace = JCS_GRAYSCALE};
   for (int i = 0; i < 32 * 32; ++i) grey.samples.push_back(static_cast<std::uint8_t>(i % 251));
   LibjpegPicture cmyk{.width = 32, .height = 32, .components = 4, .inColorSpace = JCS_CMYK};
@@ -115,7 +117,9 @@ std::vector<BrightnessCase> BrightnessCases() {
       {"grey", LibjpegEncoded(grey), {}, QImage::Format_Grayscale8},
       // libjpeg has no grey output for ink; the colour decode is the reading.
       {"cmyk_stays_colour", LibjpegEncoded(cmyk), {}, QImage::Format_RGB32},
-      {"png_stays_colour", QtEncoded(blocks.convertToFormat(QImage::Format_ARGB32), "png"), {},
+      {"png_stays_colour",
+       QtEncoded(blocks.convertToFormat(QImage::Format_ARGB32), "png"),
+       {},
        QImage::Format_ARGB32},
   };
 }

@@ -44,14 +44,22 @@ QImage Stored(int orientation) {
   const QTransform left = QTransform().rotate(-90);
   const QTransform right = QTransform().rotate(90);
   switch (orientation) {
-    case 2: return up.mirrored(true, false);
-    case 3: return up.mirrored(true, true);
-    case 4: return up.mirrored(false, true);
-    case 5: return up.transformed(right).mirrored(true, false);  // transposed
-    case 6: return up.transformed(left);
-    case 7: return up.transformed(left).mirrored(true, false);  // transposed the other way
-    case 8: return up.transformed(right);
-    default: return up;
+    case 2:
+      return up.mirrored(true, false);
+    case 3:
+      return up.mirrored(true, true);
+    case 4:
+      return up.mirrored(false, true);
+    case 5:
+      return up.transformed(right).mirrored(true, false);  // transposed
+    case 6:
+      return up.transformed(left);
+    case 7:
+      return up.transformed(left).mirrored(true, false);  // transposed the other way
+    case 8:
+      return up.transformed(right);
+    default:
+      return up;
   }
 }
 
@@ -126,8 +134,7 @@ TEST_P(ExifOrientation, JpegComesOutUpright) {
 TEST_P(ExifOrientation, ScaledForTheUprightBox) {
   const auto [orientation, bigEndian] = GetParam();
   const QImage stored = Stored(orientation).scaled(Stored(orientation).size() * 16);
-  const QImage image =
-      DecodePicture(JpegWithExif(stored, orientation, bigEndian), QSize(64, 32));
+  const QImage image = DecodePicture(JpegWithExif(stored, orientation, bigEndian), QSize(64, 32));
   // 512 × 256 upright, decoded at an eighth.
   ExpectUpright(image, QSize(64, 32));
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/qr/find_qr_codes.h"
 
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -235,7 +234,10 @@ std::vector<FileCase> FileCases() {
   DrawQrCode(big, kLongUrl, {1140, 1540, 114, 114});  // 2 px modules: gone at half size
   return {
       {"Jpeg", Encoded(phone, "jpeg"), {}, {kWeChat}},
-      {"GreyJpeg", Encoded(phone.convertToFormat(QImage::Format_Grayscale8), "jpeg"), {}, {kWeChat}},
+      {"GreyJpeg",
+       Encoded(phone.convertToFormat(QImage::Format_Grayscale8), "jpeg"),
+       {},
+       {kWeChat}},
       {"Png", Encoded(phone, "png"), {}, {kWeChat}},
       {"PngCodeOnClear", Encoded(CodeOnClear(), "png"), {}, {kWeChat}},
       {"JpegReadAtTheSearchBox", Encoded(phone, "jpeg"), {300, 400}, {kWeChat}},

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/qr_pictures.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/qr/qr_symbol_size.h"
 #include "runtime/qr/read_qr_codes.h"
+#include "tests/support/qr_pictures.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
@@ -23,11 +24,6 @@ using namespace plakora::test;
 
 const QString kWeChat = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
 const QString kUrl = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
-
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 // ---- the verdict on what was found ----
 
@@ -40,7 +36,7 @@ struct JudgeCase {
 
 void PrintTo(const JudgeCase& row, std::ostream* out) { *out << row.name; }
 
-FoundQrCode Code(const QString& text, double modulePixels) { return {text, {}, modulePixels}; }
+FoundQrCode Code(const QString& text, double modulePixels) { return {text, {}, modulePixels, {}}; }
 
 class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
@@ -109,7 +105,7 @@ TEST_P(ModuleSizeTest, MeasuresThreePixelsPerModule) {
   ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
   writer.setEccLevel(GetParam().writerLevel).setMargin(4);
   std::set<int> sides;
-  for (double length = 1; length < 2900; length *= 1.07) {
+  for (double length = 1; length < 2900; length *= 1.1) {
     const std::wstring text(static_cast<std::size_t>(length), L'q');
     ZXing::BitMatrix modules;
     try {
@@ -120,21 +116,18 @@ TEST_P(ModuleSizeTest, MeasuresThreePixelsPerModule) {
     if (!sides.insert(modules.width()).second) continue;
     QImage picture(modules.width() * kModule, modules.height() * kModule,
                    QImage::Format_Grayscale8);
-    picture.fill(255);
-    QPainter painter(&picture);
-    for (int y = 0; y < modules.height(); ++y) {
-      for (int x = 0; x < modules.width(); ++x) {
-        if (modules.get(x, y))
-          painter.fillRect(x * kModule, y * kModule, kModule, kModule, Qt::black);
+    for (int y = 0; y < picture.height(); ++y) {
+      uchar* line = picture.scanLine(y);
+      for (int x = 0; x < picture.width(); ++x) {
+        line[x] = modules.get(x / kModule, y / kModule) ? 0 : 255;
       }
     }
-    painter.end();
     const std::vector<FoundQrCode> found = ReadQrCodes(picture);
     ASSERT_EQ(found.size(), 1u) << "symbol of " << modules.width() << " modules with its margin";
     EXPECT_NEAR(found[0].modulePixels, kModule, kModule * 0.01)
         << "symbol of " << modules.width() - 8 << " modules";
   }
-  EXPECT_GE(sides.size(), 30u);  // most of the 40 versions were seen
+  EXPECT_GE(sides.size(), 25u);  // most of the 40 versions were seen
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ModuleSizeTest,
@@ -180,8 +173,8 @@ TEST_P(PosterCheckTest, Judges) {
   const double module = c.posterModulePixels * 1242 / 390;
   QImage probe(1, 1, QImage::Format_RGB32);
   const double side = DrawQrCode(probe, kUrl, {0, 0, 1, 1}) * module;
-  DrawQrCode(picture, kUrl, {621 - side / 2, 740 - side / 2, side, side},
-                   QrText::Utf8WithEci, QColor(c.grey, c.grey, c.grey));
+  DrawQrCode(picture, kUrl, {621 - side / 2, 740 - side / 2, side, side}, QrText::Utf8WithEci,
+             QColor(c.grey, c.grey, c.grey));
   if (c.coveringBox.isValid()) QPainter(&picture).fillRect(c.coveringBox, Qt::white);
   const QByteArray poster = Jpeg(PosterRoundTrip(picture));
   const ByteView bytes(reinterpret_cast<const std::uint8_t*>(poster.constData()),

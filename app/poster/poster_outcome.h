@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "generate_poster.h"
+
+namespace plakora {
+
+// What one poster came to, as the status line and plakora-batch tell it.
+struct PosterOutcome {
+  QString name;      // "<device><amount>元"
+  QString filePath;  // where it was, or would have been, written
+  QString failure;   // empty when the poster was written; a short reason otherwise
+  QString warning;   // about a written poster: what would keep it from taking payment
+  bool written() const { return failure.isEmpty(); }
+};
+
+// The outcome of the poster named `name` that `result` tells of.
+PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
+                        const QStringList& expectedCodes);
+
+// The warning a written poster carries: its picture has no QR code, or the poster's codes
+// are too small or do not read.
+QString QrCodeWarning(const QStringList& expectedCodes, PosterQrVerdict verdict);
+
+// "生成完毕 -> <name>[，<warning>]" or "生成失败 -> <name>，<reason>".
+QString StatusLineText(const PosterOutcome& outcome);
+
+}  // namespace plakora

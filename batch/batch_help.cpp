@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "batch_help.h"
+
+#include "app/startup/program_version.h"
+
+namespace plakora::batch {
+
+QString HelpText() {
+  return QStringLiteral(
+      "用法：plakora-batch [选项]\n"
+      "\n"
+      "为所选的每台设备和每个金额生成收款码海报，\n"
+      "\n"
+      "与窗口中“生成图片”写出的文件逐字节相同。\n"
+      "\n"
+      "不需要显示器。\n"
+      "\n"
+      "选项：\n"
+      "  --picture 文件    海报底图，应带有您的收款二维码（默认：内置底图）\n"
+      "  --devices 列表    设备编号 1 到 5，可写范围，如 1-3,5（默认：1-5）\n"
+      "  --amounts 列表    用逗号分隔的金额，如 10,20,50（默认：10）\n"
+      "  --amount 金额     一个完整的金额，可以含逗号或为空；可重复\n"
+      "  --out 文件夹      海报保存到这里（默认：桌面上的“微信收款码海报文件夹”）\n"
+      "  -q, --quiet       不显示每张海报的进度\n"
+      "  -h, --help        显示本帮助并退出\n"
+      "  --version         显示版本并退出\n"
+      "\n"
+      "金额按窗口中的规则整理：\n"
+      "去掉首尾空格，全角数字和标点改为半角，\n"
+      "去掉开头的“¥”和结尾的“元”。\n"
+      "\n"
+      "海报文件名为“<设备><金额>元.jpg”，\n"
+      "如 3号设备25元.jpg；同名的旧文件会被替换。\n"
+      "\n"
+      "退出码：\n"
+      "  0  海报全部生成\n"
+      "  1  有海报没有生成（其余的照常生成）\n"
+      "  2  参数有误或底图无法载入，没有写入任何文件\n"
+      "  3  海报全部生成，但有海报带窗口也会显示的警告（如图片中没有二维码）\n"
+      "\n"
+      "例：plakora-batch --picture 收款码.jpg --devices 1-5 --amounts 10,20,50\n");
+}
+
+QString VersionText() {
+  return QStringLiteral("plakora-batch %1\n").arg(QString::fromLatin1(kProgramVersion));
+}
+
+}  // namespace plakora::batch

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "app/poster/poster_outcome.h"
+
+namespace plakora::batch {
+
+inline constexpr int kExitAllWritten = 0;
+inline constexpr int kExitSomeNotWritten = 1;
+inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitSomeWarned = 3;
+
+// "[ 3/15] 1号设备20元.jpg", with the reason or warning when there is one.
+QString ProgressLine(qsizetype done, qsizetype count, const PosterOutcome& outcome);
+
+// How many posters were written and where, then every poster with a warning and every one
+// not written, with the reason.
+QString Summary(const QList<PosterOutcome>& outcomes, const QString& folder);
+
+// 1 when a poster was not written, else 3 when one carries a warning, else 0.
+int ExitCode(const QList<PosterOutcome>& outcomes);
+
+}  // namespace plakora::batch

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// plakora-batch: the window's posters for every chosen device and amount, without a display.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cfenv>
+#include <new>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "app/poster/poster_names.h"
+#include "app/startup/application_look.h"
+#include "app/startup/fatal_error.h"
+#include "app/window/main_window.h"
+#include "batch_arguments.h"
+#include "batch_help.h"
+#include "batch_report.h"
+#include "console.h"
+#include "poster_run.h"
+#include "runtime/platform/desktop_folder.h"
+
+namespace {
+
+using namespace plakora;
+using namespace plakora::batch;
+
+int Refuse(const QString& error) {
+  PrintError(QStringLiteral("plakora-batch: %1\n用 plakora-batch --help 查看用法。\n").arg(error));
+  return kExitBadArguments;
+}
+
+void OutOfMemory() { ReportFatalError(QStringLiteral("内存不足")); }
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's notes on the environment ("XDG_RUNTIME_DIR not set") are for developers, who turn
+// them back on with QT_LOGGING_RULES; the merchant reads our own messages.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg ||
+      qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+    qtHandler(type, context, message);
+  }
+}
+
+int Run(const BatchOptions& options) {
+  const QString folder = options.outFolder.isEmpty()
+                             ? PosterFolderPath(GetDesktopFolder())
+                             : QDir::cleanPath(QDir::current().absoluteFilePath(options.outFolder));
+  const QString outArgument =
+      options.outFolder.isEmpty()
+          ? QStringLiteral("海报文件夹 “%1”").arg(QDir::toNativeSeparators(folder))
+          : QStringLiteral("--out “%1”").arg(options.outFolder);
+  if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
+    return Refuse(outArgument + QStringLiteral("：这是一个文件，不是文件夹"));
+  }
+
+  MainWindow window;
+  if (!options.picture.isEmpty()) window.loadPicture(options.picture);
+  // The picture and then its QR codes come from the window's loading thread.
+  while (!window.readyForPoster()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (!window.loadFailure().isEmpty()) {
+    return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, window.loadFailure()));
+  }
+  if (!QDir().mkpath(folder)) return Refuse(outArgument + QStringLiteral("：无法创建文件夹"));
+
+  const QList<PosterOrder> orders = PosterOrders(options);
+  const bool showProgress = !options.quiet && StandardErrorIsTerminal();
+  qsizetype done = 0;
+  const QList<PosterOutcome> outcomes =
+      MakePosters(window, orders, folder, [&](const PosterOutcome& outcome) {
+        ++done;
+        if (showProgress) PrintError(ProgressLine(done, orders.size(), outcome));
+      });
+  PrintOut(Summary(outcomes, folder));
+  return ExitCode(outcomes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fesetround(FE_TONEAREST);
+  std::feclearexcept(FE_ALL_EXCEPT);
+#ifdef __GLIBC__
+  // Each poster's pixels take 800 KB. Kept in the heap for the next poster rather than given
+  // back and faulted in afresh, which here costs more than encoding them (bench/RESULTS.md).
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const ParsedArguments parsed = ParseBatchArguments(arguments);
+  switch (parsed.request) {
+    case BatchRequest::Help:
+      PrintOut(HelpText());
+      return kExitAllWritten;
+    case BatchRequest::Version:
+      PrintOut(VersionText());
+      return kExitAllWritten;
+    case BatchRequest::Refuse:
+      return Refuse(parsed.error);
+    case BatchRequest::Run:
+      break;
+  }
+
+  // No display needed, whatever the environment says; Qt sees none of our arguments.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtHandler = qInstallMessageHandler(QuietQtMessages);
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
+  std::set_new_handler(OutOfMemory);
+  ApplyApplicationLook();
+  return Run(parsed.options);
+}

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// What plakora-batch makes of the command lines that it accepts. Refused ones are run as
+// whole processes in batch_process_test, where their messages and exit codes show.
+#include "batch/batch_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include "batch/device_numbers.h"
+#include "batch/poster_run.h"
+#include "tests/support/row_name.h"
+
+namespace plakora::batch {
+namespace {
+
+struct DevicesCase {
+  const char* name;
+  QString text;
+  QList<int> devices;
+};
+
+void PrintTo(const DevicesCase& row, std::ostream* out) {
+  *out << '"' << row.text.toStdString() << '"';
+}
+
+class DeviceNumbers : public ::testing::TestWithParam<DevicesCase> {};
+
+TEST_P(DeviceNumbers, AreReadInTheOrderWrittenEachOnce) {
+  const auto parsed = ParseDeviceNumbers(GetParam().text);
+  ASSERT_TRUE(std::holds_alternative<QList<int>>(parsed))
+      << std::get<QString>(parsed).toStdString();
+  EXPECT_EQ(std::get<QList<int>>(parsed), GetParam().devices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, DeviceNumbers,
+                         ::testing::Values(DevicesCase{"AllAsARange", "1-5", {1, 2, 3, 4, 5}},
+                                           DevicesCase{"One", "3", {3}},
+                                           DevicesCase{"ListBackwards", "5,1", {5, 1}},
+                                           DevicesCase{"RangeThenNumber", "2-4,1", {2, 3, 4, 1}},
+                                           DevicesCase{"OverlapsOnce", "1-3,2-4,3", {1, 2, 3, 4}},
+                                           DevicesCase{"RangeOfOne", "4-4", {4}},
+                                           DevicesCase{"Spaces", " 1 - 2 , 5 ", {1, 2, 5}}),
+                         test::RowName<DevicesCase>);
+
+TEST(DeviceNumbers, RefuseAnythingButDevicesOneToFive) {
+  for (const char* text :
+       {"", "0", "6", "1-6", "0-2", "5-3", "x", "1-", "-2", "1-2-3", "1,,2", "1.5", "2 3"}) {
+    EXPECT_TRUE(std::holds_alternative<QString>(ParseDeviceNumbers(QString::fromUtf8(text))))
+        << text;
+  }
+}
+
+ParsedArguments Parse(const QStringList& arguments) {
+  ParsedArguments parsed = ParseBatchArguments(arguments);
+  EXPECT_EQ(parsed.request, BatchRequest::Run) << parsed.error.toStdString();
+  return parsed;
+}
+
+TEST(BatchArguments, DefaultToEveryDeviceAndTenYuanWithTheBuiltInPictureOnTheDesktop) {
+  const BatchOptions options = Parse({}).options;
+  EXPECT_EQ(options.devices, (QList<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(options.amounts, QStringList{"10"});
+  EXPECT_TRUE(options.picture.isEmpty());
+  EXPECT_TRUE(options.outFolder.isEmpty());
+  EXPECT_FALSE(options.quiet);
+}
+
+TEST(BatchArguments, AmountsKeepTheirOrderAndASingleAmountStaysWhole) {
+  const BatchOptions options =
+      Parse({"--amount", "1,000", "--amounts=10, 20", "--amount=", "--amount", "50"}).options;
+  EXPECT_EQ(options.amounts, (QStringList{"1,000", "10", " 20", "", "50"}));
+}
+
+TEST(BatchArguments, ValuesFollowWithASpaceOrAnEqualsSign) {
+  const BatchOptions options =
+      Parse({"--picture=a=b.jpg", "--out", "-dir", "--amount=--5", "--devices=2", "-q"}).options;
+  EXPECT_EQ(options.picture, "a=b.jpg");
+  EXPECT_EQ(options.outFolder, "-dir");
+  EXPECT_EQ(options.amounts, QStringList{"--5"});
+  EXPECT_EQ(options.devices, QList<int>{2});
+  EXPECT_TRUE(options.quiet);
+}
+
+TEST(BatchArguments, HelpAndVersionAreAnsweredWhateverElseTheLineHolds) {
+  EXPECT_EQ(ParseBatchArguments({"--devices", "9", "--help"}).request, BatchRequest::Help);
+  EXPECT_EQ(ParseBatchArguments({"--bogus", "-h"}).request, BatchRequest::Help);
+  EXPECT_EQ(ParseBatchArguments({"--version", "x"}).request, BatchRequest::Version);
+  EXPECT_EQ(ParseBatchArguments({"--version", "--help"}).request, BatchRequest::Help);
+}
+
+TEST(PosterOrders, GoDeviceByDeviceAndMakeAmountsThatCleanAlikeOnce) {
+  BatchOptions options;
+  options.devices = {2, 1};
+  options.amounts = {"10", "１０", "10元", " 20 ", "20", ""};
+  const QList<PosterOrder> orders = PosterOrders(options);
+  QList<std::pair<int, QString>> made;
+  for (const PosterOrder& order : orders) made.append({order.device, order.typedAmount});
+  EXPECT_EQ(made, (QList<std::pair<int, QString>>{
+                      {2, "10"}, {2, " 20 "}, {2, ""}, {1, "10"}, {1, " 20 "}, {1, ""}}));
+}
+
+}  // namespace
+}  // namespace plakora::batch

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: MIT
+// plakora-batch as a merchant runs it, next to the window driven through its own controls:
+// the same names and the same bytes, and refused command lines that write nothing.
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/controls/picture_box.h"
+#include "app/window/main_window.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/qr_pictures.h"
+
+using namespace plakora;
+using namespace plakora::test;
+
+namespace {
+
+QTemporaryDir* home = nullptr;  // the window's
+const QString kFolderName = QStringLiteral("微信收款码海报文件夹");
+
+QString WindowFolder() { return home->filePath("Desktop/" + kFolderName); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below `dir`, relative to it.
+QStringList FilesBelow(const QString& dir) {
+  QStringList files;
+  QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) files.append(QDir(dir).relativeFilePath(it.next()));
+  files.sort();
+  return files;
+}
+
+struct BatchRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// Runs plakora-batch with a home of its own and no display at all.
+BatchRun RunBatch(const QStringList& arguments, const QString& batchHome) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(name);
+  }
+  environment.insert("HOME", batchHome);
+  environment.insert("XDG_CONFIG_HOME", batchHome + "/.config");
+  process.setProcessEnvironment(environment);
+  process.start(PLAKORA_BATCH, arguments);
+  if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) {
+    return {};
+  }
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QString QrPicture(const QString& dir) {
+  QImage picture = test::GreenPicture(QSize(1242, 1678));
+  test::DrawQrCode(picture, "wxp://f2f0plakora批量", QRectF(340, 580, 560, 560));
+  const QString path = dir + "/收款码.png";
+  return picture.save(path, "PNG") ? path : QString();
+}
+
+// A camera-like landscape: sky, hills, noise, not a flat colour anywhere.
+QString JpegPhoto(const QString& dir) {
+  QImage photo(1600, 1200, QImage::Format_RGB32);
+  QPainter painter(&photo);
+  QLinearGradient sky(0, 0, 0, 1200);
+  sky.setColorAt(0, QColor(90, 150, 220));
+  sky.setColorAt(0.6, QColor(220, 200, 170));
+  sky.setColorAt(1, QColor(60, 110, 40));
+  painter.fillRect(photo.rect(), sky);
+  painter.setBrush(QColor(40, 90, 50));
+  painter.drawEllipse(QRect(-300, 700, 1400, 900));
+  painter.setBrush(QColor(200, 60, 40));
+  painter.drawEllipse(QRect(1100, 150, 220, 220));
+  painter.end();
+  QRandomGenerator noise(15);
+  for (int y = 0; y < photo.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+    for (int x = 0; x < photo.width(); ++x) {
+      const int d = static_cast<int>(noise.bounded(17)) - 8;
+      const QRgb p = row[x];
+      row[x] = qRgb(std::clamp(qRed(p) + d, 0, 255), std::clamp(qGreen(p) + d, 0, 255),
+                    std::clamp(qBlue(p) + d, 0, 255));
+    }
+  }
+  const QString path = dir + "/photo.jpg";
+  return photo.save(path, "JPG", 88) ? path : QString();
+}
+
+}  // namespace
+
+class BatchProcessTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+
+  // Three amounts as a merchant types them: one to be cleaned, one given whole.
+  void postersAreTheWindowsByteForByte_data() {
+    QTest::addColumn<QString>("picture");  // "": the built-in one
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("built-in picture") << "" << 3 << "图片中没有二维码";
+    QTest::newRow("PNG with a QR code") << "qr" << 0 << "";
+    QTest::newRow("JPEG photo") << "photo" << 3 << "图片中没有二维码";
+  }
+  void postersAreTheWindowsByteForByte() {
+    QFETCH(QString, picture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, warning);
+    QTemporaryDir work;
+    QString picturePath;
+    if (picture == "qr") picturePath = QrPicture(work.path());
+    if (picture == "photo") picturePath = JpegPhoto(work.path());
+    QVERIFY(picture.isEmpty() || !picturePath.isEmpty());
+
+    const QString out = work.filePath("海报");
+    QStringList arguments = {"--devices", "1-5",  "--amounts", "10,２５元",
+                             "--amount",  " 9.9", "--out",     out};
+    if (!picturePath.isEmpty()) arguments << "--picture" << picturePath;
+    const BatchRun run = RunBatch(arguments, work.filePath("home"));
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));  // no terminal: no progress lines
+    QVERIFY(run.out.startsWith("已生成 15 张海报，保存在 " + QDir::toNativeSeparators(out)));
+
+    QStringList names;
+    for (int device = 1; device <= 5; ++device) {
+      for (const char* amount : {"10", "25", "9.9"}) {
+        names << QString("%1号设备%2元.jpg").arg(device).arg(QLatin1String(amount));
+      }
+    }
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(FilesBelow(out), sorted);
+    for (const QString& name : names) {
+      QCOMPARE(run.out.contains(name + "：" + warning), !warning.isEmpty());
+    }
+    QVERIFY(FilesBelow(work.filePath("home")).isEmpty());
+
+    // The window, as a user works it: load the picture, pick each device, type each amount.
+    QDir(WindowFolder()).removeRecursively();
+    QStringList answers = {picturePath};
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    if (!picturePath.isEmpty()) {
+      QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+      QVERIFY(window.baseBox()->hasPicture());
+    }
+    QComboBox* devices = window.deviceCombo();
+    qsizetype made = 0;
+    for (int index = 0; index < 5; ++index) {
+      devices->setFocus();
+      if (index > 0) QTest::keyClick(devices, Qt::Key_Down);
+      QTRY_COMPARE(devices->currentIndex(), index);
+      QTest::qWait(0);  // the window takes the pick as a posted event
+      for (const char* typed : {"10", "２５元", " 9.9"}) {
+        TypeAmount(window, QString::fromUtf8(typed));
+        QVERIFY(ClickAndWait(window, window.generateButton()));
+        const QString name = names[made++];
+        const QByteArray windowBytes = ReadAll(WindowFolder() + "/" + name);
+        QVERIFY2(!windowBytes.isEmpty(), qPrintable(name));
+        QVERIFY2(windowBytes == ReadAll(out + "/" + name), qPrintable(name + " differs"));
+      }
+    }
+  }
+
+  // A poster that cannot be named is not made; the others are, and their warnings still show.
+  void refusedAmountsFailTheirPostersOnly() {
+    QTemporaryDir work;
+    const BatchRun run =
+        RunBatch({"--devices", "2,1", "--amounts", "10,1/2", "--out", work.path()}, work.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(FilesBelow(work.path()), QStringList({"1号设备10元.jpg", "2号设备10元.jpg"}));
+    QVERIFY(run.out.startsWith("已生成 2 张海报（共 4 张）"));
+    QVERIFY(run.out.contains("2号设备10元.jpg：图片中没有二维码"));
+    QVERIFY(run.out.contains("2号设备1/2元：金额含有文件名不允许的字符 /"));
+    QVERIFY(run.out.contains("1号设备1/2元：金额含有文件名不允许的字符 /"));
+  }
+
+  void defaultsAreEveryDeviceAtTenYuanOnTheDesktop() {
+    QTemporaryDir batchHome;
+    const BatchRun run = RunBatch({"--quiet"}, batchHome.path());
+    QCOMPARE(run.exitCode, 3);
+    QStringList expected;
+    for (int device = 1; device <= 5; ++device) {
+      expected << QString("Desktop/%1/%2号设备10元.jpg").arg(kFolderName).arg(device);
+    }
+    QCOMPARE(FilesBelow(batchHome.path()), expected);
+  }
+
+  void badArgumentsAreNamedAndWriteNothing_data() {
+    QTest::addColumn<QStringList>("arguments");  // {dir} is an empty folder of the test's
+    QTest::addColumn<QString>("message");        // after "plakora-batch: "
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "未知的选项 --colour";
+    QTest::newRow("positional argument") << QStringList{"photo.jpg"} << "多余的参数“photo.jpg”";
+    QTest::newRow("missing value") << QStringList{"--devices"} << "--devices 后面缺少值";
+    QTest::newRow("option instead of a value")
+        << QStringList{"--out", "--quiet"} << "--out 后面缺少值";
+    QTest::newRow("value for a switch") << QStringList{"--quiet=yes"} << "--quiet 不带值";
+    QTest::newRow("option twice") << QStringList{"--out", "{dir}/a", "--out", "{dir}/b"}
+                                  << "--out 只能给一次";
+    QTest::newRow("device 0") << QStringList{"--devices", "0"}
+                              << "--devices “0”：没有 0 号设备，设备编号是 1 到 5";
+    QTest::newRow("device 6 in a range")
+        << QStringList{"--devices", "1-6"} << "--devices “1-6”：没有 6 号设备";
+    QTest::newRow("backward range")
+        << QStringList{"--devices", "5-3"} << "--devices “5-3”：范围“5-3”从大到小，请写作 3-5";
+    QTest::newRow("device name") << QStringList{"--devices", "一"}
+                                 << "--devices “一”：“一”不是设备编号，也不是 1-3 这样的范围";
+    QTest::newRow("no devices") << QStringList{"--devices", ""} << "--devices “”：没有设备编号";
+    QTest::newRow("empty amount in a list")
+        << QStringList{"--amounts", "10,,20"}
+        << "--amounts “10,,20”：第 2 个金额是空的（空金额请用 --amount \"\"）";
+    QTest::newRow("empty picture name") << QStringList{"--picture="} << "--picture 后面缺少文件名";
+    QTest::newRow("missing picture")
+        << QStringList{"--picture", "{dir}/无.jpg"} << "--picture “{dir}/无.jpg”：文件不存在";
+    QTest::newRow("picture is a folder")
+        << QStringList{"--picture", "{dir}"} << "--picture “{dir}”：这是一个文件夹";
+    QTest::newRow("picture is text") << QStringList{"--picture", "{dir}/note.txt"}
+                                     << "--picture “{dir}/note.txt”：无法识别为图片";
+    QTest::newRow("damaged picture")
+        << QStringList{"--picture", "{dir}/cut.png"} << "--picture “{dir}/cut.png”：图片已损坏";
+    QTest::newRow("out is a file") << QStringList{"--out", "{dir}/note.txt"}
+                                   << "--out “{dir}/note.txt”：这是一个文件，不是文件夹";
+    QTest::newRow("out below a file") << QStringList{"--out", "{dir}/note.txt/海报"}
+                                      << "--out “{dir}/note.txt/海报”：无法创建文件夹";
+  }
+  void badArgumentsAreNamedAndWriteNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    const QString dir = work.filePath("given");
+    QVERIFY(QDir().mkpath(dir));
+    QFile note(dir + "/note.txt");
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("收款 10 元") > 0);
+    note.close();
+    QImage green = test::GreenPicture(QSize(200, 300));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && green.save(&buffer, "PNG"));
+    QFile cut(dir + "/cut.png");
+    QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(png.left(png.size() / 2)) > 0);
+    cut.close();
+    const QStringList before = FilesBelow(work.path());
+
+    for (QString& argument : arguments) argument.replace("{dir}", dir);
+    const BatchRun run = RunBatch(arguments, work.filePath("home"));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    const QString expected = "plakora-batch: " + QString(message).replace("{dir}", dir);
+    QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+    QVERIFY(run.err.contains("用 plakora-batch --help 查看用法。"));
+    QCOMPARE(FilesBelow(work.path()), before);
+  }
+
+  void helpAndVersion() {
+    QTemporaryDir work;
+    BatchRun run = RunBatch({"--help"}, work.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("用法：plakora-batch [选项]\n"));
+    for (const char* option : {"--picture", "--devices", "--amounts", "--amount", "--out",
+                               "--quiet", "--help", "--version"}) {
+      QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    }
+    run = RunBatch({"--version"}, work.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QString("plakora-batch " PLAKORA_VERSION "\n"));
+    QVERIFY(FilesBelow(work.path()).isEmpty());
+  }
+
+  // A progress line per poster on a terminal, none with --quiet; `script` gives the terminal.
+  void progressLinesOnlyOnATerminal() {
+    if (QStandardPaths::findExecutable("script").isEmpty()) QSKIP("no script(1) for a terminal");
+    QTemporaryDir work;
+    const auto onTerminal = [&](const QString& extra) {
+      const QString command = QString("'%1' --devices 1-2 --amounts 10,20 --out '%2' %3 2>&1")
+                                  .arg(PLAKORA_BATCH, work.path(), extra);
+      QProcess script;
+      script.start("script", {"-qec", command, "/dev/null"});
+      script.waitForFinished(120'000);
+      return QString::fromLocal8Bit(script.readAllStandardOutput()).remove(u'\r');
+    };
+    // Posters finish on several threads, so the lines count up in the order they finish.
+    const QString shown = onTerminal("");
+    QStringList progress = shown.split(u'\n').filter(QRegularExpression(R"(^\[\d/4\] )"));
+    QCOMPARE(progress.size(), 4);
+    for (int i = 0; i < progress.size(); ++i) {
+      QVERIFY2(progress[i].startsWith(QString("[%1/4] ").arg(i + 1)), qPrintable(shown));
+      QVERIFY2(progress[i].endsWith("元.jpg 警告：图片中没有二维码"), qPrintable(shown));
+      progress[i] = progress[i].section(u' ', 1, 1);
+    }
+    progress.sort();
+    QCOMPARE(progress, QStringList({"1号设备10元.jpg", "1号设备20元.jpg", "2号设备10元.jpg",
+                                    "2号设备20元.jpg"}));
+    QVERIFY(!onTerminal("--quiet").contains("[1/4]"));
+  }
+};
+
+int main(int argc, char** argv) {
+  QTemporaryDir temporaryHome;
+  home = &temporaryHome;
+  qputenv("HOME", temporaryHome.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (temporaryHome.path() + "/.config").toUtf8());
+  QApplication app(argc, argv);
+  BatchProcessTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "batch_process_test.moc"
