@@ -26,10 +26,11 @@ endfunction()
 # Programs are defined in their own folders; their Windows parts are added once all are known.
 function(plakora_windows_programs)
   # The window draws with Fusion everywhere, so no style plugin; the image readers are those
-  # the Linux build gets from Qt's plugins.
+  # the Linux build gets from Qt's plugins. Not Qt's JPEG reader: JPEG is decoded by our own
+  # libjpeg-turbo code, and the two would clash at link time.
   set(plugins INCLUDE_BY_TYPE platforms Qt6::QWindowsIntegrationPlugin
-    INCLUDE_BY_TYPE imageformats Qt6::QGifPlugin Qt6::QICOPlugin Qt6::QJpegPlugin
-      Qt6::QWebpPlugin Qt6::QTiffPlugin
+    INCLUDE_BY_TYPE imageformats Qt6::QGifPlugin Qt6::QICOPlugin Qt6::QWebpPlugin
+      Qt6::QTiffPlugin
     EXCLUDE_BY_TYPE styles)
   plakora_windows_resources(plakora "${PROJECT_DESCRIPTION}")
   qt_import_plugins(plakora ${plugins})
