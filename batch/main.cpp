@@ -6,7 +6,9 @@
 #include <cfenv>
 #include <new>
 
-#ifdef __GLIBC__
+#include "platform_features.h"
+
+#if PLAKORA_HAVE_MALLOPT
 #include <malloc.h>
 #endif
 
@@ -82,16 +84,14 @@ int Run(const BatchOptions& options) {
 int main(int argc, char** argv) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
-#ifdef __GLIBC__
+#if PLAKORA_HAVE_MALLOPT
   // Each poster's pixels take 800 KB. Kept in the heap for the next poster rather than given
   // back and faulted in afresh, which here costs more than encoding them (bench/RESULTS.md).
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
 
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  const ParsedArguments parsed = ParseBatchArguments(arguments);
+  const ParsedArguments parsed = ParseBatchArguments(CommandLineArguments(argc, argv));
   switch (parsed.request) {
     case BatchRequest::Help:
       PrintOut(HelpText());
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   }
 
   // No display needed, whatever the environment says; Qt sees none of our arguments.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", PLAKORA_HEADLESS_QPA);
   qtHandler = qInstallMessageHandler(QuietQtMessages);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};

@@ -7,7 +7,9 @@
 #include <QSet>
 #include <cerrno>
 
-#ifdef Q_OS_LINUX
+#include "platform_features.h"
+
+#if PLAKORA_HAVE_SYNCFS
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@
 namespace plakora {
 namespace {
 
-#ifdef Q_OS_LINUX
+#if PLAKORA_HAVE_SYNCFS
 
 constexpr int kTemporaryNameTries = 16;
 
@@ -67,7 +69,7 @@ StagedFileWrites::~StagedFileWrites() {
   for (const Staged& file : staged_) QFile::remove(file.temporaryPath);
 }
 
-#ifdef Q_OS_LINUX
+#if PLAKORA_HAVE_SYNCFS
 
 FileWriteResult StagedFileWrites::stage(const QString& path, ByteView bytes) {
   const QFileInfo target(path);

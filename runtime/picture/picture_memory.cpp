@@ -20,7 +20,9 @@
 // went.
 #include "runtime/picture/picture_memory.h"
 
-#ifdef __linux__
+#include "platform_features.h"
+
+#if PLAKORA_HAVE_HUGE_PAGE_HINT
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -29,7 +31,7 @@
 namespace plakora {
 namespace {
 
-#ifdef __linux__
+#if PLAKORA_HAVE_HUGE_PAGE_HINT
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 void FreePixels(void* pixels) { std::free(pixels); }
@@ -56,7 +58,7 @@ QImage NewImageOnHugePages(int width, int height, QImage::Format format) {
 }  // namespace
 
 QImage NewPictureImage(int width, int height, QImage::Format format) {
-#ifdef __linux__
+#if PLAKORA_HAVE_HUGE_PAGE_HINT
   if (QImage image = NewImageOnHugePages(width, height, format); !image.isNull()) return image;
 #endif
   return QImage(width, height, format);
