@@ -19,6 +19,7 @@
 #include "batch_report.h"
 #include "console.h"
 #include "poster_run.h"
+#include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
 
 namespace {
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
   std::set_new_handler(OutOfMemory);
+  SetQtReaderAllocationLimit();
   ApplyApplicationLook();
   return Run(parsed.options);
 }

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <memory>
 
-#include "app/window/control_description.h"
 #include "imaging/byte_buffer.h"
+#include "picture_mode.h"
 #include "runtime/picture/decode_picture.h"
 
 class QMovie;

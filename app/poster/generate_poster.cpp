@@ -41,7 +41,7 @@ CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& requ
     poster.error = QStringLiteral("无法创建文件夹");
     return poster;
   }
-  poster.bitmap = CapturePosterImage(&window);
+  poster.bitmap = CapturePosterImage(&window, kPosterRegion);
   if (poster.bitmap.empty() ||
       ReadLittleEndian<std::uint16_t>(poster.bitmap, bmp::kOffsetBitCount) != 32) {
     poster.error = QStringLiteral("无法截取窗口图像");

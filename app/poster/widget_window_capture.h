@@ -5,13 +5,9 @@
 #include <QWidget>
 
 #include "imaging/capturable_window.h"
+#include "imaging/poster_geometry.h"
 
 namespace plakora {
-
-// Widths of the plain frame drawn around a captured window: 3 pixels at the left, right and
-// bottom; 25 at the top, frame and caption bar together.
-inline constexpr int kFrameWidth = 3;
-inline constexpr int kFrameTop = 25;
 
 // Lets a top-level widget paint itself, with a frame and caption bar of our own around its
 // client area, into memory. The client area is rendered at scale 1 whatever the screen's

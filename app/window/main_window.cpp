@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +22,7 @@
 #include "app/poster/widget_window_capture.h"
 #include "app/startup/fatal_error.h"
 #include "control_factory.h"
-#include "current_device_text.h"
+#include "device_texts.h"
 #include "escape_closes_window.h"
 #include "font_table.h"
 #include "runtime/picture/decode_picture.h"
@@ -56,9 +55,9 @@ ByteBuffer BuiltinPictureBytes(BuiltinPicture picture) {
   return ByteBuffer(data.begin(), data.end());
 }
 
-// Any code the 390 × 520 poster can still show reads at four times that size, so huge
+// Any code the base picture's box can still show reads at four times the box's size, so huge
 // pictures are searched at a reduced scale instead of at full size.
-constexpr QSize kQrSearchBox(4 * 390, 4 * 520);
+constexpr int kQrSearchScale = 4;
 
 // Below this nobody reads an amount off a poster.
 constexpr int kMinimumAmountPixelSize = 12;
@@ -106,11 +105,10 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
   buildControls();
   loadBuiltinPictures();
   loader_ = new PictureLoader(std::move(pictureWork), baseBox_->size(), baseBox_->background(),
-                              kQrSearchBox, this);
+                              kQrSearchScale * baseBox_->size(), this);
   connectHandlers();
   applyTabOrder();
   qApp->installEventFilter(new EscapeClosesWindow(this));
-  onCreated();
 }
 
 MainWindow::~MainWindow() = default;
@@ -123,23 +121,19 @@ void MainWindow::buildControls() {
     QWidget* parent = row->parent == ControlName::MainWindow ? this : controls_.value(row->parent);
     if (QWidget* widget = CreateControl(*row, parent)) controls_.insert(row->control, widget);
   }
-  for (const ControlDescription& row : controls) {
-    if (QWidget* widget = controls_.value(row.control)) widget->setVisible(row.visible);
-  }
+  for (QWidget* widget : std::as_const(controls_)) widget->setVisible(true);
 
   headerBox_ = qobject_cast<PictureBox*>(control(ControlName::HeaderBox));
   baseBox_ = qobject_cast<PictureBox*>(control(ControlName::BaseBox));
   deviceLabel_ = qobject_cast<BackgroundLabel*>(control(ControlName::DeviceLabel));
-  amountTitleLabel_ = qobject_cast<BackgroundLabel*>(control(ControlName::AmountTitleLabel));
   amountLabel_ = qobject_cast<TransparentLabel*>(control(ControlName::AmountLabel));
   captionLabel_ = qobject_cast<TransparentLabel*>(control(ControlName::CaptionLabel));
   deviceCombo_ = qobject_cast<QComboBox*>(control(ControlName::DeviceCombo));
   amountEdit_ = qobject_cast<QLineEdit*>(control(ControlName::AmountEdit));
   statusEdit_ = qobject_cast<QLineEdit*>(control(ControlName::StatusEdit));
   generateButton_ = qobject_cast<QPushButton*>(control(ControlName::GenerateButton));
-  previewButton_ = qobject_cast<QPushButton*>(control(ControlName::OpenFolderButton));
+  previewButton_ = qobject_cast<QPushButton*>(control(ControlName::PreviewButton));
   loadPictureButton_ = qobject_cast<QPushButton*>(control(ControlName::LoadPictureButton));
-  editGroup_ = qobject_cast<QGroupBox*>(control(ControlName::EditGroup));
 
   deviceLabel_->setFont(DeviceDigitFont(*deviceLabel_));
   amountLabel_->shrinkCaptionsToFit(kMinimumAmountPixelSize);
@@ -190,15 +184,13 @@ void MainWindow::applyTabOrder() {
   if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::onCreated() { currentDeviceText = QString::fromUtf8(kInitialDeviceText); }
-
 void MainWindow::onDeviceSelected() { selectDevice(deviceCombo_->currentIndex()); }
 
 void MainWindow::selectDevice(int index) {
   if (index < 0 || index >= static_cast<int>(kDeviceTexts.size())) return;
   deviceCombo_->setCurrentIndex(index);
   deviceLabel_->setCaption(QString::number(index + 1));
-  currentDeviceText = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
+  currentDeviceText_ = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
 }
 
 void MainWindow::onAmountChanged() { amountLabel_->setCaption(CleanAmount(amountEdit_->text())); }
@@ -267,7 +259,7 @@ void MainWindow::updateBusyCursor() {
 }
 
 MainWindow::PosterOrder MainWindow::currentOrder() const {
-  return {deviceCombo_->currentIndex(), currentDeviceText, amountLabel_->caption()};
+  return {deviceCombo_->currentIndex(), currentDeviceText_, amountLabel_->caption()};
 }
 
 void MainWindow::onGenerateClicked() {
@@ -318,10 +310,10 @@ CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString
 
 void MainWindow::onPreviewClicked() {
   const QString amount = amountLabel_->caption();
-  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText, amount});
+  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText_, amount});
   if (!failure.isEmpty()) {
     statusEdit_->setText(QStringLiteral("预览失败 -> ") +
-                         PosterBaseName(currentDeviceText, amount) + QStringLiteral("，") +
+                         PosterBaseName(currentDeviceText_, amount) + QStringLiteral("，") +
                          failure);
   }
 }

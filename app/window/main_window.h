@@ -9,13 +9,13 @@
 
 #include "app/poster/poster_outcome.h"
 #include "control_description.h"
+#include "device_texts.h"
 #include "file_chooser.h"
 #include "picture_loader.h"
 #include "picture_work.h"
 #include "runtime/platform/shell_open.h"
 
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -51,6 +51,9 @@ class MainWindow : public QWidget {
   QPushButton* previewButton() const { return previewButton_; }
   QPushButton* loadPictureButton() const { return loadPictureButton_; }
 
+  // The device the poster is named after: "1号设备" to "5号设备", as last picked.
+  const QString& currentDeviceText() const { return currentDeviceText_; }
+
   // True while a picture loads or a poster waits for it.
   bool busy() const { return loader_->pictureLoading() || pendingPoster_.has_value(); }
 
@@ -78,7 +81,6 @@ class MainWindow : public QWidget {
   void connectHandlers();
   void applyTabOrder();
 
-  void onCreated();
   void onDeviceSelected();
   void onAmountChanged();
   void onLoadPictureClicked();
@@ -114,11 +116,11 @@ class MainWindow : public QWidget {
   std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none
   std::optional<PosterOrder> pendingPoster_;  // made once the picture and its codes are in
   QHash<ControlName, QWidget*> controls_;
+  QString currentDeviceText_ = QString::fromUtf8(kDeviceTexts[0]);
 
   PictureBox* headerBox_ = nullptr;
   PictureBox* baseBox_ = nullptr;
   BackgroundLabel* deviceLabel_ = nullptr;
-  BackgroundLabel* amountTitleLabel_ = nullptr;
   TransparentLabel* amountLabel_ = nullptr;
   TransparentLabel* captionLabel_ = nullptr;
   QComboBox* deviceCombo_ = nullptr;
@@ -127,7 +129,6 @@ class MainWindow : public QWidget {
   QPushButton* generateButton_ = nullptr;
   QPushButton* previewButton_ = nullptr;
   QPushButton* loadPictureButton_ = nullptr;
-  QGroupBox* editGroup_ = nullptr;
 };
 
 }  // namespace plakora
