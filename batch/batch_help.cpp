@@ -21,6 +21,11 @@ QString HelpText() {
       "  --amounts 列表    用逗号分隔的金额，如 10,20,50（默认：10）\n"
       "  --amount 金额     一个完整的金额，可以含逗号或为空；可重复\n"
       "  --out 文件夹      海报保存到这里（默认：桌面上的“微信收款码海报文件夹”）\n"
+      "  --scale 倍数      打印用：海报放大 1 到 4 倍（默认：1，与窗口相同）\n"
+      "  --pdf 文件        另把所有海报写入一个 PDF，每张一页\n"
+      "  --print-width 毫米\n"
+      "                    印刷宽度，高度按比例（默认：90）\n"
+      "  --page 纸张       PDF 的页面：poster 与海报同大，a4 居中（默认：poster）\n"
       "  -q, --quiet       不显示每张海报的进度\n"
       "  -h, --help        显示本帮助并退出\n"
       "  --version         显示版本并退出\n"
@@ -32,13 +37,18 @@ QString HelpText() {
       "海报文件名为“<设备><金额>元.jpg”，\n"
       "如 3号设备25元.jpg；同名的旧文件会被替换。\n"
       "\n"
+      "--scale 大于 1 时，海报默认保存在\n"
+      "“微信收款码海报文件夹/打印”，不会替换屏幕用的海报。\n"
+      "印刷时二维码每格不到 0.4 毫米，会警告“二维码太小”。\n"
+      "\n"
       "退出码：\n"
       "  0  海报全部生成\n"
       "  1  有海报没有生成（其余的照常生成）\n"
       "  2  参数有误或底图无法载入，没有写入任何文件\n"
       "  3  海报全部生成，但有海报带窗口也会显示的警告（如图片中没有二维码）\n"
       "\n"
-      "例：plakora-batch --picture 收款码.jpg --devices 1-5 --amounts 10,20,50\n");
+      "例：plakora-batch --picture 收款码.jpg --devices 1-5 --amounts 10,20,50\n"
+      "打印：plakora-batch --picture 收款码.jpg --scale 3 --pdf 海报.pdf\n");
 }
 
 QString VersionText() {

@@ -112,7 +112,7 @@ BENCHMARK(BM_CapturePosterImage)->Unit(benchmark::kMillisecond);
 // when range(0) is 1, as after the load button.
 void BM_GeneratePoster(benchmark::State& state) {
   QTemporaryDir desktop;
-  PosterRequest request{desktop.path(), QStringLiteral("1号设备"), QStringLiteral("10"), {}};
+  PosterRequest request{desktop.path(), QStringLiteral("1号设备"), QStringLiteral("10"), {}, {}};
   if (state.range(0) == 1) {
     request.expectedQrCodes = FindQrCodesInPicture(PictureBytes());
     if (request.expectedQrCodes.isEmpty()) state.SkipWithError("the picture has no QR code");

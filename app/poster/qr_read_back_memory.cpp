@@ -49,9 +49,11 @@ int FirstRowNear(const std::vector<FoundQrCode>& codes, int height) {
 }  // namespace
 
 std::optional<PosterQrVerdict> QrReadBackMemory::remembered(const BgrxRows& pixels,
-                                                            const QStringList& expected) {
+                                                            const QStringList& expected,
+                                                            double smallestModulePixels) {
   std::lock_guard lock(mutex_);
   if (!checked_ || checked_->expected != expected ||
+      checked_->smallestModulePixels != smallestModulePixels ||
       checked_->pixels.size() != QSize(pixels.width, pixels.height) ||
       LastDifferentRow(checked_->pixels, pixels) >= checked_->firstRowNear) {
     return std::nullopt;
@@ -60,13 +62,15 @@ std::optional<PosterQrVerdict> QrReadBackMemory::remembered(const BgrxRows& pixe
 }
 
 PosterQrVerdict QrReadBackMemory::verdict(const BgrxRows& pixels, ByteView jpeg,
-                                          const QStringList& expected) {
-  if (auto known = remembered(pixels, expected)) return *known;
+                                          const QStringList& expected,
+                                          double smallestModulePixels) {
+  if (auto known = remembered(pixels, expected, smallestModulePixels)) return *known;
   const std::vector<FoundQrCode> found = ReadPosterQrCodes(jpeg, expected);
-  const PosterQrVerdict verdict = JudgePosterQrCodes(expected, found);
+  const PosterQrVerdict verdict = JudgePosterQrCodes(expected, found, smallestModulePixels);
   // A code that did not read vouches for nothing: a new header might let it read.
   if (verdict != PosterQrVerdict::Unreadable) {
-    Checked checked{CopyOf(pixels), expected, FirstRowNear(found, pixels.height), verdict};
+    Checked checked{CopyOf(pixels), expected, smallestModulePixels,
+                    FirstRowNear(found, pixels.height), verdict};
     std::lock_guard lock(mutex_);
     checked_ = std::move(checked);
   }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 #include <utility>
 
 #include "app/controls/background_label.h"
@@ -25,6 +26,7 @@
 #include "device_texts.h"
 #include "escape_closes_window.h"
 #include "font_table.h"
+#include "imaging/poster_geometry.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
 #include "status_line_state.h"
@@ -32,12 +34,16 @@
 namespace plakora {
 namespace {
 
-const char* ResourcePath(BuiltinPicture picture) {
+// The built-in pictures print posters draw from: the header's made at this scale, the base
+// picture's own, which is larger than its box.
+constexpr int kPrintPictureScale = 4;
+
+const char* ResourcePath(BuiltinPicture picture, bool forPrint) {
   switch (picture) {
     case BuiltinPicture::HeaderStrip:
-      return ":/header_strip.png";
+      return forPrint ? ":/header_strip_4x.png" : ":/header_strip.png";
     case BuiltinPicture::DeviceLabel:
-      return ":/device_label.png";
+      return forPrint ? ":/device_label_4x.png" : ":/device_label.png";
     case BuiltinPicture::BasePoster:
       return ":/base_poster.jpg";
     case BuiltinPicture::None:
@@ -46,8 +52,8 @@ const char* ResourcePath(BuiltinPicture picture) {
   return nullptr;
 }
 
-ByteBuffer BuiltinPictureBytes(BuiltinPicture picture) {
-  QFile file(QString::fromLatin1(ResourcePath(picture)));
+ByteBuffer BuiltinPictureBytes(const char* path) {
+  QFile file(QString::fromLatin1(path));
   if (!file.open(QIODevice::ReadOnly)) {
     ReportFatalError(QStringLiteral("内置图片缺失: %1").arg(file.fileName()));
   }
@@ -142,7 +148,7 @@ void MainWindow::buildControls() {
 void MainWindow::loadBuiltinPictures() {
   for (const ControlDescription& row : MainWindowDescription().controls) {
     if (row.picture == BuiltinPicture::None) continue;
-    const ByteBuffer bytes = BuiltinPictureBytes(row.picture);
+    const ByteBuffer bytes = BuiltinPictureBytes(ResourcePath(row.picture, false));
     bool shown = false;
     if (auto* box = qobject_cast<PictureBox*>(control(row.control))) {
       shown = box->setPictureBytes(bytes).ok();
@@ -154,6 +160,34 @@ void MainWindow::loadBuiltinPictures() {
     if (!shown)
       ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
   }
+}
+
+void MainWindow::preparePrintPosters(PrintPictureScale print) {
+  loader_->preparePrintPictures(print);
+  // Whole pixels for the header's pictures, whose edges meet the labels over them.
+  const int headerScale = static_cast<int>(std::ceil(print.scale));
+  for (const ControlDescription& row : MainWindowDescription().controls) {
+    if (row.picture == BuiltinPicture::None) continue;
+    const ByteBuffer bytes = BuiltinPictureBytes(ResourcePath(row.picture, true));
+    if (auto* box = qobject_cast<PictureBox*>(control(row.control));
+        box != nullptr && box->mode() == PictureMode::Stretched) {
+      box->setPrintPicture(PictureBox::PreparePrint(bytes, box->size(), print, box->background()));
+      continue;
+    }
+    QImage picture = DecodePicture(bytes);
+    picture = picture.scaled(picture.size() * headerScale / kPrintPictureScale,
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(headerScale);
+    if (auto* box = qobject_cast<PictureBox*>(control(row.control))) {
+      box->setPrintPicture(picture);
+    } else if (auto* label = qobject_cast<BackgroundLabel*>(control(row.control))) {
+      label->setPrintBackgroundPicture(picture);
+    }
+  }
+}
+
+void MainWindow::paintPoster(QPainter& painter) {
+  render(&painter, QPoint(), QRegion(0, 0, kPosterWidth, kPosterHeight));
 }
 
 void MainWindow::connectHandlers() {
@@ -233,6 +267,7 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
     pendingPoster_.reset();
   } else {
     baseBox_->showPrepared(result.picture);
+    baseBox_->setPrintPicture(result.printPicture);
     shownLoad_ = result.load;
     shownQrCodes_.reset();
     clearLoadFailure();
@@ -273,16 +308,17 @@ void MainWindow::onGenerateClicked() {
 }
 
 void MainWindow::makePoster(const PosterOrder& order) {
-  const CapturedPoster poster = capturePoster(order, PosterFolderPath(GetDesktopFolder()));
+  const CapturedPoster poster = capturePoster(order, PosterFolderPath(GetDesktopFolder()), {});
   const PosterResult result = FinishPoster(poster, *shownQrCodes_, WriteFileAtomically);
   statusEdit_->setText(StatusLineText(OutcomeOf(poster.name, result, *shownQrCodes_)));
 }
 
-CapturedPoster MainWindow::capturePoster(const QString& folder) {
-  return capturePoster(currentOrder(), folder);
+CapturedPoster MainWindow::capturePoster(const QString& folder, const PosterSize& size) {
+  return capturePoster(currentOrder(), folder, size);
 }
 
-CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString& folder) {
+CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString& folder,
+                                         const PosterSize& size) {
   // The poster shows the device and amount of the click, even when they changed since.
   const PosterOrder now = currentOrder();
   const bool changed = now.deviceText != order.deviceText || now.amount != order.amount;
@@ -298,8 +334,8 @@ CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString
     poster.filePath = QDir(folder).filePath(PosterFileName(order.deviceText, amount));
     poster.error = QStringLiteral("金额太长");
   } else {
-    WidgetWindowCapture capture(this);
-    poster = CapturePoster(capture, {folder, order.deviceText, amount, {}});
+    WidgetWindowCapture capture(this, size.scale);
+    poster = CapturePoster(capture, {folder, order.deviceText, amount, {}, size});
   }
   if (changed) {
     deviceLabel_->setCaption(QString::number(now.deviceIndex + 1));

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 
 namespace plakora {
@@ -72,8 +73,17 @@ class MainWindow : public QWidget {
   // The codes every poster must keep; readyForPoster() first.
   const QStringList& pictureQrCodes() const { return *shownQrCodes_; }
   // The poster as it is now, for `folder`: captured, or refused as 生成图片 refuses it. It is
-  // finished with FinishPoster, as the window does; readyForPoster() first.
-  CapturedPoster capturePoster(const QString& folder);
+  // finished with FinishPoster, as the window does; readyForPoster() first. A `size` larger
+  // than the window's wants preparePrintPosters() first, or its pictures are enlarged.
+  CapturedPoster capturePoster(const QString& folder, const PosterSize& size = {});
+  // Makes this window's posters ready to be drawn larger than on screen: from now on the header
+  // strip and the device label's background come from their built-in pictures made at 4×, the
+  // base picture is resampled from the picture itself at `print`'s scale. Before any picture
+  // is loaded. The window's own posters at scale 1 are no longer theirs then.
+  void preparePrintPosters(PrintPictureScale print);
+  // Paints the poster area, 384 × 520 in the painter's coordinates, as a capture shows it: the
+  // painter's transform decides the size, and on a PDF texts stay text.
+  void paintPoster(QPainter& painter);
 
  private:
   void buildControls();
@@ -98,7 +108,8 @@ class MainWindow : public QWidget {
   PosterOrder currentOrder() const;
   // Writes the poster to the desktop and shows how it went in the status line.
   void makePoster(const PosterOrder& order);
-  CapturedPoster capturePoster(const PosterOrder& order, const QString& folder);
+  CapturedPoster capturePoster(const PosterOrder& order, const QString& folder,
+                               const PosterSize& size);
   void updateBusyCursor();
 
   void showLoadFailure(const QString& fileName, const QString& reason);
