@@ -58,11 +58,12 @@ QString LoadPicture(MainWindow& window, const QString& picture) {
   return window.loadFailure();
 }
 
-// Why the PDF cannot be written where it is asked for, or nothing.
-QString PdfPathProblem(const QString& path) {
+// Why the PDF cannot be written where it is asked for, or nothing. The posters' folder is made
+// before the PDF is written, so the PDF may go there.
+QString PdfPathProblem(const QString& path, const QString& posterFolder) {
   const QFileInfo pdf(path);
   if (pdf.isDir()) return QStringLiteral("这是一个文件夹");
-  if (!pdf.dir().exists()) {
+  if (!pdf.dir().exists() && pdf.absolutePath() != posterFolder) {
     return QStringLiteral("文件夹“%1”不存在").arg(QDir::toNativeSeparators(pdf.absolutePath()));
   }
   return {};
@@ -87,7 +88,7 @@ int Run(const BatchOptions& options) {
   }
   const QString pdfPath = options.pdf.isEmpty() ? QString() : AbsolutePath(options.pdf);
   if (!pdfPath.isEmpty()) {
-    if (const QString problem = PdfPathProblem(pdfPath); !problem.isEmpty()) {
+    if (const QString problem = PdfPathProblem(pdfPath, folder); !problem.isEmpty()) {
       return Refuse(QStringLiteral("--pdf “%1”：%2").arg(options.pdf, problem));
     }
   }
@@ -97,8 +98,7 @@ int Run(const BatchOptions& options) {
   if (options.scale > 1) {
     window.preparePrintPosters({static_cast<double>(options.scale), false});
     size.scale = options.scale;
-    size.smallestModulePixels =
-        options.print.smallestModulePixels(kPosterWidth * options.scale);
+    size.smallestModulePixels = options.print.smallestModulePixels(kPosterWidth * options.scale);
   }
   if (const QString failure = LoadPicture(window, options.picture); !failure.isEmpty()) {
     return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, failure));

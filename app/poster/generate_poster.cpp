@@ -43,9 +43,9 @@ CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& requ
   }
   poster.smallestModulePixels = request.size.smallestModulePixels;
   const int scale = request.size.scale;
-  poster.bitmap = CapturePosterImage(
-      &window, {kPosterRegion.left * scale, kPosterRegion.top * scale,
-                kPosterRegion.width * scale, kPosterRegion.height * scale});
+  poster.bitmap =
+      CapturePosterImage(&window, {kPosterRegion.left * scale, kPosterRegion.top * scale,
+                                   kPosterRegion.width * scale, kPosterRegion.height * scale});
   if (poster.bitmap.empty() ||
       ReadLittleEndian<std::uint16_t>(poster.bitmap, bmp::kOffsetBitCount) != 32) {
     poster.error = QStringLiteral("无法截取窗口图像");

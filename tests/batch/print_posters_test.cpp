@@ -178,7 +178,8 @@ class PrintPostersTest : public QObject {
     QFETCH(QSizeF, posterMm);
     QTemporaryDir work;
     const QString picture = QrPicture(work.path(), kPayment);
-    const QString pdf = work.filePath("海报.pdf");
+    // Into the posters' folder, which the run itself makes.
+    const QString pdf = work.filePath("out/海报.pdf");
     const BatchRun run =
         RunBatch(QStringList{"--picture", picture, "--devices", "2,5", "--amounts", "10,38",
                              "--out", work.filePath("out"), "--pdf", pdf} +
