@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
@@ -187,7 +188,12 @@ void MainWindow::preparePrintPosters(PrintPictureScale print) {
 }
 
 void MainWindow::paintPoster(QPainter& painter) {
-  render(&painter, QPoint(), QRegion(0, 0, kPosterWidth, kPosterHeight));
+  const QRect poster(0, 0, kPosterWidth, kPosterHeight);
+  // A PDF has no edge at the poster's: without the clip the boxes' last columns would show.
+  painter.save();
+  painter.setClipRect(poster, Qt::IntersectClip);
+  render(&painter, QPoint(), QRegion(poster));
+  painter.restore();
 }
 
 void MainWindow::connectHandlers() {

@@ -218,8 +218,12 @@ class PrintPostersTest : public QObject {
     QVERIFY2(qBlue(header) > qRed(header) + 30, qPrintable(QString::number(header, 16)));
     if (pageMm != posterMm) {
       QCOMPARE(page.pixel(5, 5), qRgb(255, 255, 255));
-      QCOMPARE(page.pixel((topLeft + QPointF(-4, poster.height() / 2)).toPoint()),
-               qRgb(255, 255, 255));
+      // Nothing of the window beyond the poster's edges, its header row included.
+      for (const QPointF& beside :
+           {QPointF(-4, poster.height() / 2), QPointF(-4, 10), QPointF(poster.width() + 4, 10),
+            QPointF(poster.width() + 4, poster.height() / 2)}) {
+        QCOMPARE(page.pixel((topLeft + beside).toPoint()), qRgb(255, 255, 255));
+      }
     }
   }
 };
