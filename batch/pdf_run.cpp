@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <cmath>
 #include <vector>
@@ -38,6 +39,8 @@ PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
   const double smallest = layout.smallestModulePixels(kPosterWidth * scale);
   PosterPdf pdf(layout);
   QThreadPool pool;
+  // As for the posters: a few drawn pages wait for a thread, not all of them.
+  QSemaphore inFlight(2 * pool.maxThreadCount());
   std::vector<QString> warnings;
   warnings.reserve(static_cast<std::size_t>(orders.size()));
   for (qsizetype i = 0; i < orders.size(); ++i) {
@@ -47,7 +50,8 @@ PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
     pdf.addPage([&window](QPainter& painter) { window.paintPoster(painter); });
     if (expected.isEmpty()) continue;  // the posters' own warnings already say so
     warnings.emplace_back();
-    pool.start([&expected, smallest, page = pdf.pageCount(), name = outcomes[i].name,
+    inFlight.acquire();
+    pool.start([&expected, &inFlight, smallest, page = pdf.pageCount(), name = outcomes[i].name,
                 poster = PosterAt(window, scale), warning = &warnings.back()] {
       const PosterQrVerdict verdict =
           JudgePosterQrCodes(expected, ReadDrawnPosterQrCodes(poster, expected), smallest);
@@ -55,6 +59,7 @@ PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
         *warning =
             QStringLiteral("第 %1 页 %2：%3").arg(page).arg(name, QrCodeWarning(expected, verdict));
       }
+      inFlight.release();
     });
   }
   pool.waitForDone();
