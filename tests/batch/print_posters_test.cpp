@@ -130,9 +130,10 @@ class PrintPostersTest : public QObject {
     QVERIFY2(away > large.width() * large.height() / 2, qPrintable(QString::number(away)));
     QVERIFY2(differing * 1000 < away, qPrintable(QString("%1 of %2").arg(differing).arg(away)));
 
-    // Header texts drawn at their size, not enlarged: the device digit, the strip's words, the
-    // amount, and the caption over the picture.
-    for (const QRect& area : {QRect(60, 20, 1050, 190), QRect(300, 1160, 560, 100)}) {
+    // Drawn at their size, not enlarged: the header's texts, the caption over the picture, and
+    // the picture's own QR code, resampled from the picture file.
+    for (const QRect& area :
+         {QRect(60, 20, 1050, 190), QRect(300, 1160, 560, 100), QRect(330, 550, 500, 500)}) {
       QVERIFY2(
           Sharpness(large, area) > 1.4 * Sharpness(enlarged, area),
           qPrintable(
