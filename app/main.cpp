@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "app/startup/start_program.h"
+#include "app/start_program.h"
 
 int main(int argc, char** argv) { plakora::StartProgram(argc, argv); }

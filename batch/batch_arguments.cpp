@@ -2,7 +2,9 @@
 #include "batch_arguments.h"
 
 #include <QSet>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <variant>
 
 #include "device_numbers.h"
@@ -10,7 +12,20 @@
 namespace plakora::batch {
 namespace {
 
-enum class Option { Picture, Devices, Amounts, Amount, Out, Quiet, Help, Version };
+enum class Option {
+  Picture,
+  Devices,
+  Amounts,
+  Amount,
+  Out,
+  Scale,
+  Pdf,
+  PrintWidth,
+  Page,
+  Quiet,
+  Help,
+  Version
+};
 
 struct OptionName {
   Option option;
@@ -27,6 +42,10 @@ constexpr std::array kOptions = {
     OptionName{Option::Amounts, "--amounts", nullptr, true, false},
     OptionName{Option::Amount, "--amount", nullptr, true, true},
     OptionName{Option::Out, "--out", nullptr, true, false},
+    OptionName{Option::Scale, "--scale", nullptr, true, false},
+    OptionName{Option::Pdf, "--pdf", nullptr, true, false},
+    OptionName{Option::PrintWidth, "--print-width", nullptr, true, false},
+    OptionName{Option::Page, "--page", nullptr, true, false},
     OptionName{Option::Quiet, "--quiet", "-q", false, false},
     OptionName{Option::Help, "--help", "-h", false, false},
     OptionName{Option::Version, "--version", nullptr, false, false},
@@ -62,6 +81,20 @@ std::variant<QStringList, QString> AmountList(const QString& value) {
     }
   }
   return amounts;
+}
+
+std::optional<int> Scale(const QString& value) {
+  bool ok = false;
+  const int scale = value.trimmed().toInt(&ok);
+  return ok && scale >= 1 && scale <= kLargestScale ? std::optional(scale) : std::nullopt;
+}
+
+std::optional<double> PrintWidth(const QString& value) {
+  bool ok = false;
+  const double width = value.trimmed().toDouble(&ok);
+  return ok && width >= kSmallestPrintWidthMm && width <= kLargestPrintWidthMm
+             ? std::optional(width)
+             : std::nullopt;
 }
 
 }  // namespace
@@ -137,6 +170,38 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
         if (value.isEmpty()) return Refuse(QStringLiteral("%1 后面缺少文件夹").arg(name));
         options.outFolder = value;
         break;
+      case Option::Scale: {
+        const auto scale = Scale(value);
+        if (!scale) {
+          return Refuse(QStringLiteral("%1：放大倍数是 1 到 %2 的整数")
+                            .arg(Quoted(name, value))
+                            .arg(kLargestScale));
+        }
+        options.scale = *scale;
+        break;
+      }
+      case Option::Pdf:
+        if (value.isEmpty()) return Refuse(QStringLiteral("%1 后面缺少文件名").arg(name));
+        options.pdf = value;
+        break;
+      case Option::PrintWidth: {
+        const auto width = PrintWidth(value);
+        if (!width) {
+          return Refuse(QStringLiteral("%1：印刷宽度是 %2 到 %3 毫米之间的数")
+                            .arg(Quoted(name, value))
+                            .arg(kSmallestPrintWidthMm)
+                            .arg(kLargestPrintWidthMm));
+        }
+        options.print.widthMm = *width;
+        break;
+      }
+      case Option::Page:
+        if (value == QLatin1String("a4")) {
+          options.print.page = PdfPage::A4;
+        } else if (value != QLatin1String("poster")) {
+          return Refuse(QStringLiteral("%1：纸张只能是 a4 或 poster").arg(Quoted(name, value)));
+        }
+        break;
       case Option::Quiet:
         options.quiet = true;
         break;
@@ -144,6 +209,19 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
       case Option::Version:
         break;  // answered above
     }
+  }
+  // Print settings that would change nothing are most likely a forgotten option.
+  if (options.pdf.isEmpty() && given.contains(Option::Page)) {
+    return Refuse(QStringLiteral("--page 只用于 --pdf"));
+  }
+  if (options.pdf.isEmpty() && options.scale == 1 && given.contains(Option::PrintWidth)) {
+    return Refuse(QStringLiteral("--print-width 只用于 --pdf 或 --scale 2 以上"));
+  }
+  if (options.print.page == PdfPage::A4 &&
+      (options.print.widthMm > kA4WidthMm || options.print.heightMm() > kA4HeightMm)) {
+    return Refuse(QStringLiteral("--print-width “%1”：海报在 A4 纸上放不下（最宽 %2 毫米）")
+                      .arg(options.print.widthMm)
+                      .arg(std::min(kA4WidthMm, kA4HeightMm * 384 / 520), 0, 'f', 0));
   }
   if (options.devices.isEmpty()) {
     for (int device = kFirstDevice; device <= kLastDevice; ++device) options.devices.append(device);

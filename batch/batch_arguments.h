@@ -5,7 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "print_layout.h"
+
 namespace plakora::batch {
+
+inline constexpr int kLargestScale = 4;
+inline constexpr double kSmallestPrintWidthMm = 20;
+inline constexpr double kLargestPrintWidthMm = 1000;
 
 // What plakora-batch is asked to make.
 struct BatchOptions {
@@ -14,6 +20,9 @@ struct BatchOptions {
   QStringList amounts;  // as typed, in the order given; cleaned later, as the window does
   QString outFolder;    // empty: the window's poster folder on the desktop
   bool quiet = false;   // no progress lines
+  int scale = 1;        // the posters drawn this many times larger than the window's
+  QString pdf;          // empty: no PDF
+  PrintLayout print;    // of the PDF, and the size print posters' QR codes are judged at
 };
 
 enum class BatchRequest { Run, Help, Version, Refuse };

@@ -64,4 +64,24 @@ int ExitCode(const QList<PosterOutcome>& outcomes) {
   return kExitAllWritten;
 }
 
+QString PdfSummary(const PdfOutcome& pdf) {
+  const QString path = QDir::toNativeSeparators(pdf.path);
+  if (!pdf.failure.isEmpty()) {
+    return QStringLiteral("PDF 没有生成：%1（%2）\n").arg(path, pdf.failure);
+  }
+  QString summary = QStringLiteral("已生成 PDF，共 %1 页：%2\n").arg(pdf.pages).arg(path);
+  if (!pdf.warnings.isEmpty()) {
+    summary += QStringLiteral("带警告的页：\n");
+    for (const QString& warning : pdf.warnings) summary += QStringLiteral("  ") + warning + u'\n';
+  }
+  return summary;
+}
+
+int ExitCode(const QList<PosterOutcome>& outcomes, const PdfOutcome& pdf) {
+  const int posters = ExitCode(outcomes);
+  if (!pdf.failure.isEmpty()) return kExitSomeNotWritten;
+  if (posters == kExitAllWritten && !pdf.warnings.isEmpty()) return kExitSomeWarned;
+  return posters;
+}
+
 }  // namespace plakora::batch

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/poster/poster_outcome.h"
+#include "pdf_run.h"
 
 namespace plakora::batch {
 
@@ -22,5 +23,11 @@ QString Summary(const QList<PosterOutcome>& outcomes, const QString& folder);
 
 // 1 when a poster was not written, else 3 when one carries a warning, else 0.
 int ExitCode(const QList<PosterOutcome>& outcomes);
+
+// The PDF's pages and where it is, or why it was not written, then its pages' warnings.
+QString PdfSummary(const PdfOutcome& pdf);
+
+// As ExitCode for the posters, with the PDF as one more thing that was written or not.
+int ExitCode(const QList<PosterOutcome>& outcomes, const PdfOutcome& pdf);
 
 }  // namespace plakora::batch

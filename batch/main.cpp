@@ -20,7 +20,10 @@
 #include "batch_help.h"
 #include "batch_report.h"
 #include "console.h"
+#include "imaging/poster_geometry.h"
+#include "pdf_run.h"
 #include "poster_run.h"
+#include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
 
 namespace {
@@ -46,10 +49,38 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
   }
 }
 
+// Print posters never overwrite screen posters of the same name.
+constexpr const char* kPrintFolderName = "打印";
+
+// Loads the picture, or keeps the built-in one, and waits for it and its QR codes, which come
+// from the window's loading thread. Why the picture could not be loaded, or nothing.
+QString LoadPicture(MainWindow& window, const QString& picture) {
+  if (!picture.isEmpty()) window.loadPicture(picture);
+  while (!window.readyForPoster()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return window.loadFailure();
+}
+
+// Why the PDF cannot be written where it is asked for, or nothing. The posters' folder is made
+// before the PDF is written, so the PDF may go there.
+QString PdfPathProblem(const QString& path, const QString& posterFolder) {
+  const QFileInfo pdf(path);
+  if (pdf.isDir()) return QStringLiteral("这是一个文件夹");
+  if (!pdf.dir().exists() && pdf.absolutePath() != posterFolder) {
+    return QStringLiteral("文件夹“%1”不存在").arg(QDir::toNativeSeparators(pdf.absolutePath()));
+  }
+  return {};
+}
+
+QString AbsolutePath(const QString& path) {
+  return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
 int Run(const BatchOptions& options) {
-  const QString folder = options.outFolder.isEmpty()
-                             ? PosterFolderPath(GetDesktopFolder())
-                             : QDir::cleanPath(QDir::current().absoluteFilePath(options.outFolder));
+  const QString desktopFolder = PosterFolderPath(GetDesktopFolder());
+  const QString folder = !options.outFolder.isEmpty() ? AbsolutePath(options.outFolder)
+                         : options.scale > 1
+                             ? QDir(desktopFolder).filePath(QString::fromUtf8(kPrintFolderName))
+                             : desktopFolder;
   const QString outArgument =
       options.outFolder.isEmpty()
           ? QStringLiteral("海报文件夹 “%1”").arg(QDir::toNativeSeparators(folder))
@@ -57,13 +88,22 @@ int Run(const BatchOptions& options) {
   if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
     return Refuse(outArgument + QStringLiteral("：这是一个文件，不是文件夹"));
   }
+  const QString pdfPath = options.pdf.isEmpty() ? QString() : AbsolutePath(options.pdf);
+  if (!pdfPath.isEmpty()) {
+    if (const QString problem = PdfPathProblem(pdfPath, folder); !problem.isEmpty()) {
+      return Refuse(QStringLiteral("--pdf “%1”：%2").arg(options.pdf, problem));
+    }
+  }
 
   MainWindow window;
-  if (!options.picture.isEmpty()) window.loadPicture(options.picture);
-  // The picture and then its QR codes come from the window's loading thread.
-  while (!window.readyForPoster()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  if (!window.loadFailure().isEmpty()) {
-    return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, window.loadFailure()));
+  PosterSize size;
+  if (options.scale > 1) {
+    window.preparePrintPosters({static_cast<double>(options.scale), false});
+    size.scale = options.scale;
+    size.smallestModulePixels = options.print.smallestModulePixels(kPosterWidth * options.scale);
+  }
+  if (const QString failure = LoadPicture(window, options.picture); !failure.isEmpty()) {
+    return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, failure));
   }
   if (!QDir().mkpath(folder)) return Refuse(outArgument + QStringLiteral("：无法创建文件夹"));
 
@@ -71,12 +111,23 @@ int Run(const BatchOptions& options) {
   const bool showProgress = !options.quiet && StandardErrorIsTerminal();
   qsizetype done = 0;
   const QList<PosterOutcome> outcomes =
-      MakePosters(window, orders, folder, [&](const PosterOutcome& outcome) {
+      MakePosters(window, orders, folder, size, [&](const PosterOutcome& outcome) {
         ++done;
         if (showProgress) PrintError(ProgressLine(done, orders.size(), outcome));
       });
   PrintOut(Summary(outcomes, folder));
-  return ExitCode(outcomes);
+  if (pdfPath.isEmpty()) return ExitCode(outcomes);
+
+  // Its own window: the PDF's pictures have a resolution of their own.
+  MainWindow pdfWindow;
+  pdfWindow.preparePrintPosters({options.print.pictureScale(), true});
+  PdfOutcome pdf;
+  pdf.path = pdfPath;
+  pdf.failure = LoadPicture(pdfWindow, options.picture);
+  if (pdf.failure.isEmpty())
+    pdf = MakePosterPdf(pdfWindow, orders, outcomes, options.print, pdfPath);
+  PrintOut(PdfSummary(pdf));
+  return ExitCode(outcomes, pdf);
 }
 
 }  // namespace
@@ -112,6 +163,7 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
   std::set_new_handler(OutOfMemory);
+  SetQtReaderAllocationLimit();
   ApplyApplicationLook();
   return Run(parsed.options);
 }

@@ -18,7 +18,7 @@ namespace plakora::batch {
 namespace {
 
 // Captured posters waiting for a thread: enough to keep every core busy, few enough that
-// their bitmaps (800 KB each) stay a small part of the memory.
+// their bitmaps (800 KB each, 13 MB at scale 4) stay a small part of the memory.
 constexpr int kPostersInFlightPerThread = 2;
 
 }  // namespace
@@ -40,7 +40,7 @@ QList<PosterOrder> PosterOrders(const BatchOptions& options) {
 }
 
 QList<PosterOutcome> MakePosters(MainWindow& window, const QList<PosterOrder>& orders,
-                                 const QString& folder,
+                                 const QString& folder, const PosterSize& size,
                                  const std::function<void(const PosterOutcome&)>& made) {
   const QStringList expected = window.pictureQrCodes();
   StagedFileWrites files;
@@ -64,7 +64,7 @@ QList<PosterOutcome> MakePosters(MainWindow& window, const QList<PosterOrder>& o
     window.selectDevice(order.device - 1);
     window.setTypedAmount(order.typedAmount);
     inFlight.acquire();
-    auto poster = std::make_shared<CapturedPoster>(window.capturePoster(folder));
+    auto poster = std::make_shared<CapturedPoster>(window.capturePoster(folder, size));
     names[i] = poster->name;
     pool.start([&, i, poster] {
       results[i] = FinishPoster(*poster, expected, stage, &readBack);

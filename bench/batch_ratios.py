@@ -33,6 +33,17 @@ def main(results):
               f"| {many[peer + '-50']:.1f} ms | {many[peer + '-50'] / many['plakora-batch-50']:.2f} | ≥ 3 |")
     print(f"| peak RSS of the 50-poster batch | {rss_mb:.1f} MB | | | < 120 MB |")
 
+    printed = medians(os.path.join(results, "hyperfine_batch_print.json"))
+    per_poster = (printed["print-50"] - printed["print-1"]) / 49
+    per_page = (printed["pdf-50"] - printed["pdf-1"]) / 49 - after["plakora-batch"]
+    print()
+    print("| print measure | plakora-batch |")
+    print("|---|---:|")
+    print(f"| 50 posters at scale 3, whole process | {printed['print-50']:.1f} ms |")
+    print(f"| each poster at scale 3 after the first | {per_poster:.2f} ms |")
+    print(f"| 50 posters and their 50-page PDF, whole process | {printed['pdf-50']:.1f} ms |")
+    print(f"| each PDF page after the first | {per_page:.2f} ms |")
+
 
 if __name__ == "__main__":
     main(sys.argv[1])

@@ -6,11 +6,12 @@
 #include <QSize>
 
 #include "imaging/byte_buffer.h"
+#include "imaging/poster_geometry.h"
 
 namespace plakora::bench {
 
-inline constexpr QSize kBox{390, 520};     // the base box the picture is stretched to
-inline constexpr QSize kPoster{384, 520};  // the saved part of it
+inline constexpr QSize kBox{390, 520};  // the base box the picture is stretched to
+inline constexpr QSize kPoster{kPosterWidth, kPosterHeight};  // the saved part of it
 
 // The file bytes of the picture a user loads: PLAKORA_BENCH_PICTURE when set, else the
 // built-in 1242 × 1678 base poster. Ends the process when the file cannot be read.

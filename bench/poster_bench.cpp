@@ -78,7 +78,7 @@ BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMillisecond);
 void BM_CutPosterFromCapture(benchmark::State& state) {
   WidgetWindowCapture capture(window);
   const ByteBuffer full = CaptureWindowImage(&capture);
-  const CaptureRegion region;
+  const CaptureRegion region = kPosterRegion;
   for (auto _ : state) {
     ByteBuffer poster =
         CropBitmapRegion(full, region.left, region.top, region.width, region.height);
@@ -90,7 +90,7 @@ BENCHMARK(BM_CutPosterFromCapture)->Unit(benchmark::kMicrosecond);
 void BM_MemcpyPosterBytes(benchmark::State& state) {
   WidgetWindowCapture capture(window);
   const ByteBuffer full = CaptureWindowImage(&capture);
-  const std::size_t bytes = 54 + std::size_t{384} * 520 * 4;
+  const std::size_t bytes = 54 + std::size_t{kPosterWidth} * kPosterHeight * 4;
   for (auto _ : state) {
     ByteBuffer copy(bytes);
     std::memcpy(copy.data(), full.data(), bytes);
@@ -102,7 +102,7 @@ BENCHMARK(BM_MemcpyPosterBytes)->Unit(benchmark::kMicrosecond);
 void BM_CapturePosterImage(benchmark::State& state) {
   WidgetWindowCapture capture(window);
   for (auto _ : state) {
-    ByteBuffer poster = CapturePosterImage(&capture);
+    ByteBuffer poster = CapturePosterImage(&capture, kPosterRegion);
     benchmark::DoNotOptimize(poster.data());
   }
 }
@@ -112,7 +112,7 @@ BENCHMARK(BM_CapturePosterImage)->Unit(benchmark::kMillisecond);
 // when range(0) is 1, as after the load button.
 void BM_GeneratePoster(benchmark::State& state) {
   QTemporaryDir desktop;
-  PosterRequest request{desktop.path(), QStringLiteral("1号设备"), QStringLiteral("10"), {}};
+  PosterRequest request{desktop.path(), QStringLiteral("1号设备"), QStringLiteral("10"), {}, {}};
   if (state.range(0) == 1) {
     request.expectedQrCodes = FindQrCodesInPicture(PictureBytes());
     if (request.expectedQrCodes.isEmpty()) state.SkipWithError("the picture has no QR code");

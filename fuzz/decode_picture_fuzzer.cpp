@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(DropMessage);
   static QGuiApplication app(*argc, *argv);
+  plakora::SetQtReaderAllocationLimit();
   return 0;
 }
 

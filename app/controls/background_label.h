@@ -18,6 +18,8 @@ class BackgroundLabel : public QWidget {
   QString caption() const { return caption_; }
   Qt::Alignment alignment() const { return alignment_; }
   void setBackgroundPicture(const QImage& picture);
+  // As PictureBox::setPrintPicture: tiles of `picture`, at its device pixel ratio, from now on.
+  void setPrintBackgroundPicture(const QImage& picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,6 +30,7 @@ class BackgroundLabel : public QWidget {
   QColor background_;
   Qt::Alignment alignment_;
   QImage picture_;  // blended over the background colour once
+  QImage print_;    // the same, larger, when print posters are made
 };
 
 }  // namespace plakora

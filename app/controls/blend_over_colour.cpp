@@ -17,6 +17,7 @@ QImage BlendOverColour(const QImage& picture, const QColor& colour) {
   if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
   const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
   QImage out(source.size(), QImage::Format_RGB32);
+  out.setDevicePixelRatio(picture.devicePixelRatio());
   const int br = colour.red(), bg = colour.green(), bb = colour.blue();
   for (int y = 0; y < source.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));

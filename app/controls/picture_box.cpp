@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "blend_over_colour.h"
@@ -54,6 +55,26 @@ PreparedPicture PictureBox::Prepare(ByteView bytes, PictureMode mode, QSize boxS
   return prepared;
 }
 
+QImage PictureBox::PreparePrint(ByteView bytes, QSize boxSize, PrintPictureScale print,
+                                const QColor& background, const std::atomic<bool>* cancelled) {
+  double scale = print.scale;
+  const QSize wanted = (QSizeF(boxSize) * scale).toSize();
+  const DecodedPicture decoded = ReadPicture(bytes, wanted, DecodedPixels::Colour, cancelled);
+  if (!decoded.ok()) return {};
+  if (print.upToOwnSize) {
+    const QSize own = decoded.image.size();
+    scale = std::max(1.0, std::min({scale, own.width() * 1.0 / boxSize.width(),
+                                    own.height() * 1.0 / boxSize.height()}));
+  }
+  QImage larger =
+      Fitted(decoded.image, PictureMode::Stretched, (QSizeF(boxSize) * scale).toSize(), background);
+  // Rounded to whole pixels the picture may fall short of the box by a fraction of a pixel on
+  // one side; the smaller ratio keeps the box covered.
+  larger.setDevicePixelRatio(
+      std::min(larger.width() * 1.0 / boxSize.width(), larger.height() * 1.0 / boxSize.height()));
+  return larger;
+}
+
 PreparedPicture PictureBox::prepare(ByteView bytes) const {
   return Prepare(bytes, mode_, size(), background_);
 }
@@ -82,6 +103,11 @@ PreparedPicture PictureBox::setPictureBytes(const ByteBuffer& bytes) {
   return outcome;
 }
 
+void PictureBox::setPrintPicture(const QImage& picture) {
+  print_ = BlendOverColour(picture, background_);
+  update();
+}
+
 void PictureBox::showFrame(const QImage& frame) {
   if (frame.isNull()) return;
   shown_ = Fitted(frame, mode_, size(), background_);
@@ -100,7 +126,7 @@ void PictureBox::stopAnimation() {
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), background_);
-  if (!shown_.isNull()) painter.drawImage(QPoint(0, 0), shown_);
+  if (!shown_.isNull()) painter.drawImage(QPoint(0, 0), print_.isNull() ? shown_ : print_);
 }
 
 }  // namespace plakora

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <memory>
 
-#include "app/window/control_description.h"
 #include "imaging/byte_buffer.h"
+#include "picture_mode.h"
 #include "runtime/picture/decode_picture.h"
 
 class QMovie;
@@ -24,6 +24,13 @@ struct PreparedPicture {
   const char* formatName = nullptr;  // for UnsupportedFormat
   QByteArray animation;              // the GIF's bytes when it has several frames
   bool ok() const { return problem == PictureProblem::None; }
+};
+
+// How much larger than on screen the pictures of print posters are. With `upToOwnSize` a
+// loaded picture smaller than that keeps its own resolution (never below the box's).
+struct PrintPictureScale {
+  double scale = 1;
+  bool upToOwnSize = false;
 };
 
 // A box that shows a picture at its natural size at the top-left corner or stretched to the
@@ -42,11 +49,22 @@ class PictureBox : public QWidget {
                                  const std::atomic<bool>* cancelled = nullptr);
   PreparedPicture prepare(ByteView bytes) const;
 
+  // The stretched picture larger than for the box, for print posters: resampled from `bytes`
+  // itself, its device pixel ratio set to the scale it ended at. Null when it cannot be had.
+  static QImage PreparePrint(ByteView bytes, QSize boxSize, PrintPictureScale print,
+                             const QColor& background,
+                             const std::atomic<bool>* cancelled = nullptr);
+
   // Shows a prepared picture. One that failed changes nothing and returns false.
   bool showPrepared(PreparedPicture picture);
 
   // prepare() and showPrepared() in one, for pictures known to be small.
   PreparedPicture setPictureBytes(const ByteBuffer& bytes);
+
+  // From now on `picture`, whose device pixel ratio says how much larger it is, stands in for
+  // the picture wherever the box paints, so that posters drawn at a larger scale get its
+  // detail. Only for windows that make print posters: on screen it would only cost time.
+  void setPrintPicture(const QImage& picture);
 
   bool hasPicture() const { return !shown_.isNull(); }
   PictureMode mode() const { return mode_; }
@@ -62,6 +80,7 @@ class PictureBox : public QWidget {
   PictureMode mode_;
   QColor background_;
   QImage shown_;  // ready to copy: blended, and scaled for the stretched mode
+  QImage print_;  // the same, larger, when print posters are made
   QByteArray movieBytes_;
   QBuffer movieBuffer_;
   std::unique_ptr<QMovie> movie_;

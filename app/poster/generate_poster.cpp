@@ -41,7 +41,11 @@ CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& requ
     poster.error = QStringLiteral("无法创建文件夹");
     return poster;
   }
-  poster.bitmap = CapturePosterImage(&window);
+  poster.smallestModulePixels = request.size.smallestModulePixels;
+  const int scale = request.size.scale;
+  poster.bitmap =
+      CapturePosterImage(&window, {kPosterRegion.left * scale, kPosterRegion.top * scale,
+                                   kPosterRegion.width * scale, kPosterRegion.height * scale});
   if (poster.bitmap.empty() ||
       ReadLittleEndian<std::uint16_t>(poster.bitmap, bmp::kOffsetBitCount) != 32) {
     poster.error = QStringLiteral("无法截取窗口图像");
@@ -66,8 +70,9 @@ PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expec
   result.error = write(result.filePath, jpeg).error;
   if (result.ok() && !expectedQrCodes.isEmpty()) {
     // What a customer's phone sees: the encoded poster, not the window.
-    result.qrVerdict = memory != nullptr ? memory->verdict(rows, jpeg, expectedQrCodes)
-                                         : CheckPosterQrCodes(jpeg, expectedQrCodes);
+    const double smallest = poster.smallestModulePixels;
+    result.qrVerdict = memory != nullptr ? memory->verdict(rows, jpeg, expectedQrCodes, smallest)
+                                         : CheckPosterQrCodes(jpeg, expectedQrCodes, smallest);
   }
   return result;
 }

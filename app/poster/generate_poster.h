@@ -16,11 +16,19 @@ class QrReadBackMemory;
 
 inline constexpr int kPosterJpegQuality = 95;
 
+// How large a poster is drawn and how large its QR codes must come out: the window's posters
+// are for screens; print posters are drawn larger and judged by their printed size.
+struct PosterSize {
+  int scale = 1;  // times the window's 384 × 520
+  double smallestModulePixels = kSmallestSafeModulePixels;
+};
+
 struct PosterRequest {
   QString folder;  // where the poster goes: the window's is the poster folder on the desktop
   QString deviceText;
   QString amount;
   QStringList expectedQrCodes;  // the codes of the base picture, which the poster must keep
+  PosterSize size;
 };
 
 struct PosterResult {
@@ -36,7 +44,8 @@ struct CapturedPoster {
   QString name;  // "<device><amount>元"
   QString filePath;
   ByteBuffer bitmap;  // a 32-bit BMP file image
-  QString error;      // why there is nothing to write
+  double smallestModulePixels = kSmallestSafeModulePixels;
+  QString error;  // why there is nothing to write
   bool ok() const { return error.isEmpty(); }
 };
 
@@ -44,7 +53,7 @@ struct CapturedPoster {
 using PosterFileWrite = std::function<FileWriteResult(const QString& path, ByteView bytes)>;
 
 // The first half of a poster, on the GUI thread: its name checked, the request's folder
-// created with its parents, the poster area of `window` captured.
+// created with its parents, the poster area of `window` captured at the request's scale.
 CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& request);
 
 // The second half, on any thread: encoded as JPEG, written by `write`, and its QR codes read

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "imaging/poster_geometry.h"
+
 namespace plakora {
 namespace {
 
 // How far from a code the reader looks when it decides what is dark: its local threshold
 // averages 5 × 5 blocks of 8 pixels around each one, also on the poster scaled down by 3,
-// which it tries as well; this is more than either reaches.
+// which it tries as well; this is more than either reaches at the window's size. Print posters
+// are also read at a ninth of their size, so the reach grows with them.
 constexpr int kReaderReach = 96;
 // JPEG blocks are 8 rows high and, without chroma subsampling, encoded each on its own: rows
 // of whole blocks that are the same encode and decode the same.
@@ -38,10 +41,11 @@ int LastDifferentRow(const QImage& earlier, const BgrxRows& now) {
 // The first row whose change could change what the reader sees of the codes: the top of
 // their reach, in whole blocks, and no lower than the first row the global threshold samples
 // (a fifth of the height down).
-int FirstRowNear(const std::vector<FoundQrCode>& codes, int height) {
+int FirstRowNear(const std::vector<FoundQrCode>& codes, int width, int height) {
+  const int reach = kReaderReach * std::max(1, width / kPosterWidth);
   int top = height / 5;
   for (const FoundQrCode& code : codes) {
-    top = std::min(top, static_cast<int>(std::floor(code.bounds.top())) - kReaderReach);
+    top = std::min(top, static_cast<int>(std::floor(code.bounds.top())) - reach);
   }
   return std::max(0, top / kJpegBlock * kJpegBlock);
 }
@@ -49,9 +53,11 @@ int FirstRowNear(const std::vector<FoundQrCode>& codes, int height) {
 }  // namespace
 
 std::optional<PosterQrVerdict> QrReadBackMemory::remembered(const BgrxRows& pixels,
-                                                            const QStringList& expected) {
+                                                            const QStringList& expected,
+                                                            double smallestModulePixels) {
   std::lock_guard lock(mutex_);
   if (!checked_ || checked_->expected != expected ||
+      checked_->smallestModulePixels != smallestModulePixels ||
       checked_->pixels.size() != QSize(pixels.width, pixels.height) ||
       LastDifferentRow(checked_->pixels, pixels) >= checked_->firstRowNear) {
     return std::nullopt;
@@ -60,13 +66,15 @@ std::optional<PosterQrVerdict> QrReadBackMemory::remembered(const BgrxRows& pixe
 }
 
 PosterQrVerdict QrReadBackMemory::verdict(const BgrxRows& pixels, ByteView jpeg,
-                                          const QStringList& expected) {
-  if (auto known = remembered(pixels, expected)) return *known;
+                                          const QStringList& expected,
+                                          double smallestModulePixels) {
+  if (auto known = remembered(pixels, expected, smallestModulePixels)) return *known;
   const std::vector<FoundQrCode> found = ReadPosterQrCodes(jpeg, expected);
-  const PosterQrVerdict verdict = JudgePosterQrCodes(expected, found);
+  const PosterQrVerdict verdict = JudgePosterQrCodes(expected, found, smallestModulePixels);
   // A code that did not read vouches for nothing: a new header might let it read.
   if (verdict != PosterQrVerdict::Unreadable) {
-    Checked checked{CopyOf(pixels), expected, FirstRowNear(found, pixels.height), verdict};
+    Checked checked{CopyOf(pixels), expected, smallestModulePixels,
+                    FirstRowNear(found, pixels.width, pixels.height), verdict};
     std::lock_guard lock(mutex_);
     checked_ = std::move(checked);
   }

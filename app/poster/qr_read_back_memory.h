@@ -18,17 +18,21 @@ namespace plakora {
 // verdict is that poster's, without decoding it again. Any thread.
 class QrReadBackMemory {
  public:
-  // CheckPosterQrCodes(jpeg, expected) for the encoded poster `jpeg` made of `pixels`.
-  PosterQrVerdict verdict(const BgrxRows& pixels, ByteView jpeg, const QStringList& expected);
+  // CheckPosterQrCodes(jpeg, expected, smallestModulePixels) for the encoded poster `jpeg`
+  // made of `pixels`.
+  PosterQrVerdict verdict(const BgrxRows& pixels, ByteView jpeg, const QStringList& expected,
+                          double smallestModulePixels = kSmallestSafeModulePixels);
 
  private:
   struct Checked {
     QImage pixels;
     QStringList expected;
+    double smallestModulePixels = kSmallestSafeModulePixels;
     int firstRowNear = 0;  // rows above this may change without changing the verdict
     PosterQrVerdict verdict = PosterQrVerdict::Readable;
   };
-  std::optional<PosterQrVerdict> remembered(const BgrxRows& pixels, const QStringList& expected);
+  std::optional<PosterQrVerdict> remembered(const BgrxRows& pixels, const QStringList& expected,
+                                            double smallestModulePixels);
 
   std::mutex mutex_;
   std::optional<Checked> checked_;

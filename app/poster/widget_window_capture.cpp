@@ -41,7 +41,8 @@ void PaintFrame(QPainter& painter, const QWidget& window, const QSize& outer) {
 PixelSize WidgetWindowCapture::OuterSize() const {
   if (window_.isNull()) return {};
   const QSize client = window_->size();
-  return {client.width() + 2 * kFrameWidth, client.height() + kFrameTop + kFrameWidth};
+  return {(client.width() + 2 * kFrameWidth) * scale_,
+          (client.height() + kFrameTop + kFrameWidth) * scale_};
 }
 
 bool WidgetWindowCapture::PrintInto(std::uint8_t* pixels, const PixelRect& area,
@@ -52,19 +53,25 @@ bool WidgetWindowCapture::PrintInto(std::uint8_t* pixels, const PixelRect& area,
   target.setDevicePixelRatio(1.0);
   QPainter painter(&target);
   if (!painter.isActive()) return false;
+  // The window's own coordinates from here on; the painter scales them to the target's.
+  if (scale_ != 1) painter.scale(scale_, scale_);
 
-  const QRect wanted(area.left, area.top, area.width, area.height);
+  const QRect wanted = QRectF(area.left * 1.0 / scale_, area.top * 1.0 / scale_,
+                              area.width * 1.0 / scale_, area.height * 1.0 / scale_)
+                           .toAlignedRect();
+  const QPoint wantedAt(area.left / scale_, area.top / scale_);
   const QRect client(QPoint(kFrameWidth, kFrameTop), window_->size());
   if (!client.contains(wanted)) {
-    painter.translate(-area.left, -area.top);
-    const PixelSize outer = OuterSize();
-    PaintFrame(painter, *window_, QSize(outer.width, outer.height));
-    painter.resetTransform();
+    painter.save();
+    painter.translate(-wantedAt);
+    const QSize outer = window_->size() + QSize(2 * kFrameWidth, kFrameTop + kFrameWidth);
+    PaintFrame(painter, *window_, outer);
+    painter.restore();
   }
   // Only the widgets under the area paint; render() puts the region's top-left at the offset.
   const QRegion source = QRegion(wanted.translated(-client.topLeft())) & window_->rect();
   if (!source.isEmpty()) {
-    const QPoint regionAt = source.boundingRect().topLeft() + client.topLeft() - wanted.topLeft();
+    const QPoint regionAt = source.boundingRect().topLeft() + client.topLeft() - wantedAt;
     window_->render(&painter, regionAt, source);
   }
   return painter.end();

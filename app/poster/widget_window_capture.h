@@ -5,20 +5,17 @@
 #include <QWidget>
 
 #include "imaging/capturable_window.h"
+#include "imaging/poster_geometry.h"
 
 namespace plakora {
 
-// Widths of the plain frame drawn around a captured window: 3 pixels at the left, right and
-// bottom; 25 at the top, frame and caption bar together.
-inline constexpr int kFrameWidth = 3;
-inline constexpr int kFrameTop = 25;
-
 // Lets a top-level widget paint itself, with a frame and caption bar of our own around its
-// client area, into memory. The client area is rendered at scale 1 whatever the screen's
-// scaling, so captures are the same size everywhere.
+// client area, into memory. The client area is rendered at `scale` (1 for the window's own
+// posters) whatever the screen's scaling, so captures are the same size everywhere; at a larger
+// scale every text and line is drawn that much larger, not enlarged from scale 1.
 class WidgetWindowCapture : public CapturableWindow {
  public:
-  explicit WidgetWindowCapture(QWidget* window) : window_(window) {}
+  explicit WidgetWindowCapture(QWidget* window, int scale = 1) : window_(window), scale_(scale) {}
 
   bool Exists() const override { return !window_.isNull(); }
   PixelSize OuterSize() const override;
@@ -26,6 +23,7 @@ class WidgetWindowCapture : public CapturableWindow {
 
  private:
   QPointer<QWidget> window_;
+  int scale_;
 };
 
 }  // namespace plakora

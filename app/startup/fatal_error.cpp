@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "exit_routines.h"
-
 namespace plakora {
 namespace {
 
@@ -33,7 +31,6 @@ void ShowFatalErrorAndExit(const FatalErrorReport& report) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Plakora"), report.text, QMessageBox::Ok);
     box.exec();
   }
-  DiscardExitRoutines();
   std::fflush(nullptr);
   std::_Exit(kFatalExitCode);
 }

@@ -18,7 +18,7 @@ struct FatalErrorReport {
 FatalErrorReport MakeFatalErrorReport(const QString& message);
 
 // Shows the report in a message box (or only on standard error when no display is there to
-// show it), then ends the process at once with kFatalExitCode, without the exit routines.
+// show it), then ends the process at once with kFatalExitCode, without unwinding.
 // GUI thread only.
 [[noreturn]] void ShowFatalErrorAndExit(const FatalErrorReport& report);
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "app/controls/picture_mode.h"
+
 namespace plakora {
 
 enum class ControlKind {
@@ -23,7 +25,7 @@ enum class ControlKind {
 // The window's controls; MainWindow stands for the window itself as a parent.
 enum class ControlName {
   MainWindow,
-  OpenFolderButton,
+  PreviewButton,
   StatusEdit,
   DeviceLabel,
   LoadPictureButton,
@@ -39,12 +41,10 @@ enum class ControlName {
   EditGroup,
 };
 
-enum class FontName { DefaultGui, Font1, Font2, Font3, Font4 };
+// Fonts by what they draw.
+enum class FontName { DefaultGui, LargeControlText, DeviceDigit, AmountFigure, Caption };
 
 enum class BuiltinPicture { None, HeaderStrip, DeviceLabel, BasePoster };
-
-// How a picture fills its control.
-enum class PictureMode { None, NaturalTopLeft, Stretched, Tiled };
 
 // A colour from the table, or the system's button-face colour fetched when the control is made.
 struct ColourSetting {
@@ -56,25 +56,22 @@ struct ColourSetting {
 struct ControlDescription {
   ControlName control;
   ControlKind kind;
-  const char* name;  // UTF-8
-  quint32 number;    // the number the window addresses the control by
-  ControlName parent;
-  QRect geometry;  // in the parent's client coordinates
-  bool visible;
-  bool tabStop;
-  const char* text;  // caption or content, UTF-8; nullptr for none
-  FontName font;
-  ColourSetting textColour;
-  ColourSetting background;
-  Qt::Alignment alignment;
-  BuiltinPicture picture;
-  PictureMode pictureMode;
-  std::span<const char* const> items;  // list items of a combo box
+  const char* name;  // the object name, UTF-8
+  ControlName parent = ControlName::MainWindow;
+  QRect geometry = {};  // in the parent's client coordinates; none for the dialog
+  bool tabStop = false;
+  const char* text = nullptr;  // caption or content, UTF-8
+  FontName font = FontName::DefaultGui;
+  ColourSetting textColour = ColourSetting::Rgb(0, 0, 0);
+  ColourSetting background = ColourSetting::ButtonFace();
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  BuiltinPicture picture = BuiltinPicture::None;  // labels tile it, picture boxes as pictureMode
+  PictureMode pictureMode = PictureMode::None;
+  std::span<const char* const> items = {};  // list items of a combo box
 };
 
 struct WindowDescription {
   const char* caption;
-  quint32 number;
   QSize outerSize;
   QSize clientSize;
   ColourSetting background;

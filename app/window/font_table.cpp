@@ -33,13 +33,13 @@ constexpr StoredFont kDefaultGui{"宋体", 12};
 
 StoredFont Stored(FontName name) {
   switch (name) {
-    case FontName::Font1:
+    case FontName::LargeControlText:
       return {"", 24};
-    case FontName::Font2:
+    case FontName::DeviceDigit:
       return {"@方正粗黑宋简体", 67};
-    case FontName::Font3:
+    case FontName::AmountFigure:
       return {"@方正粗黑宋简体", 37};
-    case FontName::Font4:
+    case FontName::Caption:
       return {"微软雅黑", 24};
     case FontName::DefaultGui:
       break;

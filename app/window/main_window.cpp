@@ -5,11 +5,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 #include <utility>
 
 #include "app/controls/background_label.h"
@@ -23,9 +24,10 @@
 #include "app/poster/widget_window_capture.h"
 #include "app/startup/fatal_error.h"
 #include "control_factory.h"
-#include "current_device_text.h"
+#include "device_texts.h"
 #include "escape_closes_window.h"
 #include "font_table.h"
+#include "imaging/poster_geometry.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
 #include "status_line_state.h"
@@ -33,12 +35,16 @@
 namespace plakora {
 namespace {
 
-const char* ResourcePath(BuiltinPicture picture) {
+// The built-in pictures print posters draw from: the header's made at this scale, the base
+// picture's own, which is larger than its box.
+constexpr int kPrintPictureScale = 4;
+
+const char* ResourcePath(BuiltinPicture picture, bool forPrint) {
   switch (picture) {
     case BuiltinPicture::HeaderStrip:
-      return ":/header_strip.png";
+      return forPrint ? ":/header_strip_4x.png" : ":/header_strip.png";
     case BuiltinPicture::DeviceLabel:
-      return ":/device_label.png";
+      return forPrint ? ":/device_label_4x.png" : ":/device_label.png";
     case BuiltinPicture::BasePoster:
       return ":/base_poster.jpg";
     case BuiltinPicture::None:
@@ -47,8 +53,8 @@ const char* ResourcePath(BuiltinPicture picture) {
   return nullptr;
 }
 
-ByteBuffer BuiltinPictureBytes(BuiltinPicture picture) {
-  QFile file(QString::fromLatin1(ResourcePath(picture)));
+ByteBuffer BuiltinPictureBytes(const char* path) {
+  QFile file(QString::fromLatin1(path));
   if (!file.open(QIODevice::ReadOnly)) {
     ReportFatalError(QStringLiteral("内置图片缺失: %1").arg(file.fileName()));
   }
@@ -56,9 +62,9 @@ ByteBuffer BuiltinPictureBytes(BuiltinPicture picture) {
   return ByteBuffer(data.begin(), data.end());
 }
 
-// Any code the 390 × 520 poster can still show reads at four times that size, so huge
+// Any code the base picture's box can still show reads at four times the box's size, so huge
 // pictures are searched at a reduced scale instead of at full size.
-constexpr QSize kQrSearchBox(4 * 390, 4 * 520);
+constexpr int kQrSearchScale = 4;
 
 // Below this nobody reads an amount off a poster.
 constexpr int kMinimumAmountPixelSize = 12;
@@ -106,11 +112,10 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
   buildControls();
   loadBuiltinPictures();
   loader_ = new PictureLoader(std::move(pictureWork), baseBox_->size(), baseBox_->background(),
-                              kQrSearchBox, this);
+                              kQrSearchScale * baseBox_->size(), this);
   connectHandlers();
   applyTabOrder();
   qApp->installEventFilter(new EscapeClosesWindow(this));
-  onCreated();
 }
 
 MainWindow::~MainWindow() = default;
@@ -123,23 +128,19 @@ void MainWindow::buildControls() {
     QWidget* parent = row->parent == ControlName::MainWindow ? this : controls_.value(row->parent);
     if (QWidget* widget = CreateControl(*row, parent)) controls_.insert(row->control, widget);
   }
-  for (const ControlDescription& row : controls) {
-    if (QWidget* widget = controls_.value(row.control)) widget->setVisible(row.visible);
-  }
+  for (QWidget* widget : std::as_const(controls_)) widget->setVisible(true);
 
   headerBox_ = qobject_cast<PictureBox*>(control(ControlName::HeaderBox));
   baseBox_ = qobject_cast<PictureBox*>(control(ControlName::BaseBox));
   deviceLabel_ = qobject_cast<BackgroundLabel*>(control(ControlName::DeviceLabel));
-  amountTitleLabel_ = qobject_cast<BackgroundLabel*>(control(ControlName::AmountTitleLabel));
   amountLabel_ = qobject_cast<TransparentLabel*>(control(ControlName::AmountLabel));
   captionLabel_ = qobject_cast<TransparentLabel*>(control(ControlName::CaptionLabel));
   deviceCombo_ = qobject_cast<QComboBox*>(control(ControlName::DeviceCombo));
   amountEdit_ = qobject_cast<QLineEdit*>(control(ControlName::AmountEdit));
   statusEdit_ = qobject_cast<QLineEdit*>(control(ControlName::StatusEdit));
   generateButton_ = qobject_cast<QPushButton*>(control(ControlName::GenerateButton));
-  previewButton_ = qobject_cast<QPushButton*>(control(ControlName::OpenFolderButton));
+  previewButton_ = qobject_cast<QPushButton*>(control(ControlName::PreviewButton));
   loadPictureButton_ = qobject_cast<QPushButton*>(control(ControlName::LoadPictureButton));
-  editGroup_ = qobject_cast<QGroupBox*>(control(ControlName::EditGroup));
 
   deviceLabel_->setFont(DeviceDigitFont(*deviceLabel_));
   amountLabel_->shrinkCaptionsToFit(kMinimumAmountPixelSize);
@@ -148,7 +149,7 @@ void MainWindow::buildControls() {
 void MainWindow::loadBuiltinPictures() {
   for (const ControlDescription& row : MainWindowDescription().controls) {
     if (row.picture == BuiltinPicture::None) continue;
-    const ByteBuffer bytes = BuiltinPictureBytes(row.picture);
+    const ByteBuffer bytes = BuiltinPictureBytes(ResourcePath(row.picture, false));
     bool shown = false;
     if (auto* box = qobject_cast<PictureBox*>(control(row.control))) {
       shown = box->setPictureBytes(bytes).ok();
@@ -160,6 +161,39 @@ void MainWindow::loadBuiltinPictures() {
     if (!shown)
       ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
   }
+}
+
+void MainWindow::preparePrintPosters(PrintPictureScale print) {
+  loader_->preparePrintPictures(print);
+  // Whole pixels for the header's pictures, whose edges meet the labels over them.
+  const int headerScale = static_cast<int>(std::ceil(print.scale));
+  for (const ControlDescription& row : MainWindowDescription().controls) {
+    if (row.picture == BuiltinPicture::None) continue;
+    const ByteBuffer bytes = BuiltinPictureBytes(ResourcePath(row.picture, true));
+    if (auto* box = qobject_cast<PictureBox*>(control(row.control));
+        box != nullptr && box->mode() == PictureMode::Stretched) {
+      box->setPrintPicture(PictureBox::PreparePrint(bytes, box->size(), print, box->background()));
+      continue;
+    }
+    QImage picture = DecodePicture(bytes);
+    picture = picture.scaled(picture.size() * headerScale / kPrintPictureScale,
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(headerScale);
+    if (auto* box = qobject_cast<PictureBox*>(control(row.control))) {
+      box->setPrintPicture(picture);
+    } else if (auto* label = qobject_cast<BackgroundLabel*>(control(row.control))) {
+      label->setPrintBackgroundPicture(picture);
+    }
+  }
+}
+
+void MainWindow::paintPoster(QPainter& painter) {
+  const QRect poster(0, 0, kPosterWidth, kPosterHeight);
+  // A PDF has no edge at the poster's: without the clip the boxes' last columns would show.
+  painter.save();
+  painter.setClipRect(poster, Qt::IntersectClip);
+  render(&painter, QPoint(), QRegion(poster));
+  painter.restore();
 }
 
 void MainWindow::connectHandlers() {
@@ -190,15 +224,13 @@ void MainWindow::applyTabOrder() {
   if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::onCreated() { currentDeviceText = QString::fromUtf8(kInitialDeviceText); }
-
 void MainWindow::onDeviceSelected() { selectDevice(deviceCombo_->currentIndex()); }
 
 void MainWindow::selectDevice(int index) {
   if (index < 0 || index >= static_cast<int>(kDeviceTexts.size())) return;
   deviceCombo_->setCurrentIndex(index);
   deviceLabel_->setCaption(QString::number(index + 1));
-  currentDeviceText = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
+  currentDeviceText_ = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
 }
 
 void MainWindow::onAmountChanged() { amountLabel_->setCaption(CleanAmount(amountEdit_->text())); }
@@ -241,6 +273,7 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
     pendingPoster_.reset();
   } else {
     baseBox_->showPrepared(result.picture);
+    baseBox_->setPrintPicture(result.printPicture);
     shownLoad_ = result.load;
     shownQrCodes_.reset();
     clearLoadFailure();
@@ -267,7 +300,7 @@ void MainWindow::updateBusyCursor() {
 }
 
 MainWindow::PosterOrder MainWindow::currentOrder() const {
-  return {deviceCombo_->currentIndex(), currentDeviceText, amountLabel_->caption()};
+  return {deviceCombo_->currentIndex(), currentDeviceText_, amountLabel_->caption()};
 }
 
 void MainWindow::onGenerateClicked() {
@@ -281,16 +314,17 @@ void MainWindow::onGenerateClicked() {
 }
 
 void MainWindow::makePoster(const PosterOrder& order) {
-  const CapturedPoster poster = capturePoster(order, PosterFolderPath(GetDesktopFolder()));
+  const CapturedPoster poster = capturePoster(order, PosterFolderPath(GetDesktopFolder()), {});
   const PosterResult result = FinishPoster(poster, *shownQrCodes_, WriteFileAtomically);
   statusEdit_->setText(StatusLineText(OutcomeOf(poster.name, result, *shownQrCodes_)));
 }
 
-CapturedPoster MainWindow::capturePoster(const QString& folder) {
-  return capturePoster(currentOrder(), folder);
+CapturedPoster MainWindow::capturePoster(const QString& folder, const PosterSize& size) {
+  return capturePoster(currentOrder(), folder, size);
 }
 
-CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString& folder) {
+CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString& folder,
+                                         const PosterSize& size) {
   // The poster shows the device and amount of the click, even when they changed since.
   const PosterOrder now = currentOrder();
   const bool changed = now.deviceText != order.deviceText || now.amount != order.amount;
@@ -306,8 +340,8 @@ CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString
     poster.filePath = QDir(folder).filePath(PosterFileName(order.deviceText, amount));
     poster.error = QStringLiteral("金额太长");
   } else {
-    WidgetWindowCapture capture(this);
-    poster = CapturePoster(capture, {folder, order.deviceText, amount, {}});
+    WidgetWindowCapture capture(this, size.scale);
+    poster = CapturePoster(capture, {folder, order.deviceText, amount, {}, size});
   }
   if (changed) {
     deviceLabel_->setCaption(QString::number(now.deviceIndex + 1));
@@ -318,10 +352,10 @@ CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString
 
 void MainWindow::onPreviewClicked() {
   const QString amount = amountLabel_->caption();
-  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText, amount});
+  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText_, amount});
   if (!failure.isEmpty()) {
     statusEdit_->setText(QStringLiteral("预览失败 -> ") +
-                         PosterBaseName(currentDeviceText, amount) + QStringLiteral("，") +
+                         PosterBaseName(currentDeviceText_, amount) + QStringLiteral("，") +
                          failure);
   }
 }

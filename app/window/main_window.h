@@ -9,14 +9,15 @@
 
 #include "app/poster/poster_outcome.h"
 #include "control_description.h"
+#include "device_texts.h"
 #include "file_chooser.h"
 #include "picture_loader.h"
 #include "picture_work.h"
 #include "runtime/platform/shell_open.h"
 
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 
 namespace plakora {
@@ -51,6 +52,9 @@ class MainWindow : public QWidget {
   QPushButton* previewButton() const { return previewButton_; }
   QPushButton* loadPictureButton() const { return loadPictureButton_; }
 
+  // The device the poster is named after: "1号设备" to "5号设备", as last picked.
+  const QString& currentDeviceText() const { return currentDeviceText_; }
+
   // True while a picture loads or a poster waits for it.
   bool busy() const { return loader_->pictureLoading() || pendingPoster_.has_value(); }
 
@@ -69,8 +73,17 @@ class MainWindow : public QWidget {
   // The codes every poster must keep; readyForPoster() first.
   const QStringList& pictureQrCodes() const { return *shownQrCodes_; }
   // The poster as it is now, for `folder`: captured, or refused as 生成图片 refuses it. It is
-  // finished with FinishPoster, as the window does; readyForPoster() first.
-  CapturedPoster capturePoster(const QString& folder);
+  // finished with FinishPoster, as the window does; readyForPoster() first. A `size` larger
+  // than the window's wants preparePrintPosters() first, or its pictures are enlarged.
+  CapturedPoster capturePoster(const QString& folder, const PosterSize& size = {});
+  // Makes this window's posters ready to be drawn larger than on screen: from now on the header
+  // strip and the device label's background come from their built-in pictures made at 4×, the
+  // base picture is resampled from the picture itself at `print`'s scale. Before any picture
+  // is loaded. The window's own posters at scale 1 are no longer theirs then.
+  void preparePrintPosters(PrintPictureScale print);
+  // Paints the poster area, 384 × 520 in the painter's coordinates, as a capture shows it: the
+  // painter's transform decides the size, and on a PDF texts stay text.
+  void paintPoster(QPainter& painter);
 
  private:
   void buildControls();
@@ -78,7 +91,6 @@ class MainWindow : public QWidget {
   void connectHandlers();
   void applyTabOrder();
 
-  void onCreated();
   void onDeviceSelected();
   void onAmountChanged();
   void onLoadPictureClicked();
@@ -96,7 +108,8 @@ class MainWindow : public QWidget {
   PosterOrder currentOrder() const;
   // Writes the poster to the desktop and shows how it went in the status line.
   void makePoster(const PosterOrder& order);
-  CapturedPoster capturePoster(const PosterOrder& order, const QString& folder);
+  CapturedPoster capturePoster(const PosterOrder& order, const QString& folder,
+                               const PosterSize& size);
   void updateBusyCursor();
 
   void showLoadFailure(const QString& fileName, const QString& reason);
@@ -114,11 +127,11 @@ class MainWindow : public QWidget {
   std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none
   std::optional<PosterOrder> pendingPoster_;  // made once the picture and its codes are in
   QHash<ControlName, QWidget*> controls_;
+  QString currentDeviceText_ = QString::fromUtf8(kDeviceTexts[0]);
 
   PictureBox* headerBox_ = nullptr;
   PictureBox* baseBox_ = nullptr;
   BackgroundLabel* deviceLabel_ = nullptr;
-  BackgroundLabel* amountTitleLabel_ = nullptr;
   TransparentLabel* amountLabel_ = nullptr;
   TransparentLabel* captionLabel_ = nullptr;
   QComboBox* deviceCombo_ = nullptr;
@@ -127,7 +140,6 @@ class MainWindow : public QWidget {
   QPushButton* generateButton_ = nullptr;
   QPushButton* previewButton_ = nullptr;
   QPushButton* loadPictureButton_ = nullptr;
-  QGroupBox* editGroup_ = nullptr;
 };
 
 }  // namespace plakora

@@ -27,6 +27,7 @@ struct PictureLoader::Shared {
   QSize boxSize;
   QColor background;
   QSize qrSearchBox;
+  std::optional<PrintPictureScale> print;  // set before the thread starts
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -60,8 +61,12 @@ void PictureLoader::Shared::Run(const Job& job) const {
     result.failure = read.error;
   } else {
     result.picture = work->prepareForBox(read.bytes, boxSize, background, *job.cancelled);
-    if (!result.picture.ok())
+    if (!result.picture.ok()) {
       result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
+    } else if (print) {
+      result.printPicture =
+          PictureBox::PreparePrint(read.bytes, boxSize, *print, background, job.cancelled.get());
+    }
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
   const bool good = result.failure.isEmpty();
@@ -107,6 +112,8 @@ PictureLoader::~PictureLoader() {
   if (shared_->running) shared_->running->store(true);
   shared_->wake.notify_all();
 }
+
+void PictureLoader::preparePrintPictures(PrintPictureScale print) { shared_->print = print; }
 
 quint64 PictureLoader::load(const QString& path) {
   latest_ += 1;

@@ -16,6 +16,7 @@ struct PictureLoadResult {
   QString fileName;
   QString failure;  // why the file gave no picture; empty when it did
   PreparedPicture picture;
+  QImage printPicture;  // once print pictures are asked for, see PictureBox::setPrintPicture
 };
 
 // Loads picture files on a thread of its own, one at a time: the file is read, the picture made
@@ -29,6 +30,9 @@ class PictureLoader : public QObject {
   PictureLoader(std::shared_ptr<PictureWork> work, QSize boxSize, const QColor& background,
                 QSize qrSearchBox, QObject* parent = nullptr);
   ~PictureLoader() override;
+
+  // From the first load on, each picture also comes as a print picture of this scale.
+  void preparePrintPictures(PrintPictureScale print);
 
   // Starts loading `path`; returns the load's number.
   quint64 load(const QString& path);

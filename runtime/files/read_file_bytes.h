@@ -4,11 +4,9 @@
 #include <QString>
 
 #include "imaging/byte_buffer.h"
+#include "imaging/size_limits.h"
 
 namespace plakora {
-
-// Files larger than this are not read as pictures.
-inline constexpr qint64 kMaxPictureFileBytes = qint64{256} << 20;
 
 struct FileReadResult {
   ByteBuffer bytes;

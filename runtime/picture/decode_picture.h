@@ -6,13 +6,13 @@
 #include <atomic>
 
 #include "imaging/byte_buffer.h"
+#include "imaging/size_limits.h"
 
 namespace plakora {
 
-// Pictures whose pixels would need more memory than this are refused before allocation.
-inline constexpr qint64 kMaxDecodedPixelBytes = qint64{256} << 20;
-// The same limit in pixels, as a merchant is told it.
-inline constexpr qint64 kMaxDecodedPixels = kMaxDecodedPixelBytes / 4;
+// Lets Qt's own readers allocate up to kMaxDecodedPixelBytes, as the other decoders may (Qt's
+// default of 128 MiB would refuse pictures they take). Once, at start-up, before any decode.
+void SetQtReaderAllocationLimit();
 
 enum class DecodedPixels {
   Colour,

@@ -66,6 +66,10 @@ PictureProblem CheckComplete(ByteView bytes, PictureFormat format) {
 
 }  // namespace
 
+void SetQtReaderAllocationLimit() {
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxDecodedPixelBytes >> 20));
+}
+
 StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format) {
   const char* formatName = QtFormatName(format);
   if (formatName == nullptr) return Refused(PictureProblem::NotAPicture);
@@ -78,12 +82,6 @@ StoredPicture DecodeWithQtReader(ByteView bytes, PictureFormat format) {
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   if (!buffer.open(QIODevice::ReadOnly)) return Refused(PictureProblem::Damaged);
-  // Qt's own limit (128 MiB) would refuse pictures the other decoders take.
-  static const bool limitSet = [] {
-    QImageReader::setAllocationLimit(static_cast<int>(kMaxDecodedPixelBytes >> 20));
-    return true;
-  }();
-  (void)limitSet;
   QImageReader reader(&buffer, formatName);
   reader.setAutoDetectImageFormat(false);  // the content was sniffed; no second guess
   reader.setAutoTransform(false);          // turned upright with every other format

@@ -29,9 +29,13 @@ const FoundQrCode* Find(const std::vector<FoundQrCode>& found, const QString& te
 }  // namespace
 
 std::vector<FoundQrCode> ReadPosterQrCodes(ByteView posterFile, const QStringList& expected) {
+  if (expected.isEmpty()) return {};
+  return ReadDrawnPosterQrCodes(DecodePicture(posterFile, {}, DecodedPixels::Brightness), expected);
+}
+
+std::vector<FoundQrCode> ReadDrawnPosterQrCodes(const QImage& poster, const QStringList& expected) {
   std::vector<FoundQrCode> found;
   if (expected.isEmpty()) return found;
-  const QImage poster = DecodePicture(posterFile, {}, DecodedPixels::Brightness);
   for (const QrReadingPass& pass : kPosterPasses) {
     for (FoundQrCode& code : ReadQrCodes(poster, pass)) {
       if (expected.contains(code.text) && !Find(found, code.text)) found.push_back(std::move(code));
@@ -42,21 +46,24 @@ std::vector<FoundQrCode> ReadPosterQrCodes(ByteView posterFile, const QStringLis
 }
 
 PosterQrVerdict JudgePosterQrCodes(const QStringList& expected,
-                                   const std::vector<FoundQrCode>& found) {
+                                   const std::vector<FoundQrCode>& found,
+                                   double smallestModulePixels) {
   PosterQrVerdict verdict = PosterQrVerdict::Readable;
   for (const QString& text : expected) {
     const FoundQrCode* code = Find(found, text);
     if (code == nullptr) return PosterQrVerdict::Unreadable;
     // A size that could not be measured is no reason to warn.
-    if (code->modulePixels > 0 && code->modulePixels < kSmallestSafeModulePixels) {
+    if (code->modulePixels > 0 && code->modulePixels < smallestModulePixels) {
       verdict = PosterQrVerdict::TooSmall;
     }
   }
   return verdict;
 }
 
-PosterQrVerdict CheckPosterQrCodes(ByteView posterFile, const QStringList& expected) {
-  return JudgePosterQrCodes(expected, ReadPosterQrCodes(posterFile, expected));
+PosterQrVerdict CheckPosterQrCodes(ByteView posterFile, const QStringList& expected,
+                                   double smallestModulePixels) {
+  return JudgePosterQrCodes(expected, ReadPosterQrCodes(posterFile, expected),
+                            smallestModulePixels);
 }
 
 QString PosterQrNote(PosterQrVerdict verdict) {

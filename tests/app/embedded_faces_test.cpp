@@ -17,7 +17,7 @@ namespace {
 
 // The window's own faces; where a machine has one, its font is used and nothing is checked.
 QString WindowFace(FontName font) {
-  return font == FontName::Font4 ? QStringLiteral("微软雅黑") : QStringLiteral("方正粗黑宋简体");
+  return font == FontName::Caption ? QStringLiteral("微软雅黑") : QStringLiteral("方正粗黑宋简体");
 }
 
 }  // namespace
@@ -28,9 +28,9 @@ class EmbeddedFacesTest : public QObject {
   void missingFacesComeFromTheEmbeddedSubsets_data() {
     QTest::addColumn<FontName>("font");
     QTest::addColumn<QString>("family");
-    QTest::newRow("device digit") << FontName::Font2 << "Plakora Serif CJK SC";
-    QTest::newRow("amount") << FontName::Font3 << "Plakora Serif CJK SC";
-    QTest::newRow("caption") << FontName::Font4 << "Plakora Sans CJK SC";
+    QTest::newRow("device digit") << FontName::DeviceDigit << "Plakora Serif CJK SC";
+    QTest::newRow("amount") << FontName::AmountFigure << "Plakora Serif CJK SC";
+    QTest::newRow("caption") << FontName::Caption << "Plakora Sans CJK SC";
   }
   void missingFacesComeFromTheEmbeddedSubsets() {
     QFETCH(FontName, font);
@@ -42,9 +42,9 @@ class EmbeddedFacesTest : public QObject {
   void subsetsHoldTheTexts_data() {
     QTest::addColumn<FontName>("font");
     QTest::addColumn<QString>("text");
-    // Font1 leaves the face to the system.
+    // LargeControlText leaves the face to the system.
     for (const ControlDescription& control : MainWindowDescription().controls) {
-      if (control.font == FontName::Font1) continue;
+      if (control.font == FontName::LargeControlText) continue;
       if (control.text != nullptr) {
         QTest::addRow("%s", control.name) << control.font << QString::fromUtf8(control.text);
       }
@@ -52,8 +52,8 @@ class EmbeddedFacesTest : public QObject {
         QTest::addRow("%s: %s", control.name, item) << control.font << QString::fromUtf8(item);
       }
     }
-    QTest::newRow("device digits") << FontName::Font2 << "12345";
-    QTest::newRow("amount characters") << FontName::Font3 << "0123456789.,-+元¥";
+    QTest::newRow("device digits") << FontName::DeviceDigit << "12345";
+    QTest::newRow("amount characters") << FontName::AmountFigure << "0123456789.,-+元¥";
     QTest::newRow("status texts") << FontName::DefaultGui << "生成完毕 -> 生成失败 -> ，";
   }
   void subsetsHoldTheTexts() {

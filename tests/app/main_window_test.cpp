@@ -19,7 +19,6 @@
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
 #include "app/window/control_factory.h"
-#include "app/window/current_device_text.h"
 #include "app_test_support.h"
 
 using namespace plakora;
@@ -73,7 +72,7 @@ class MainWindowTest : public QObject {
 
   void startStateOfTheControls() {
     MainWindow window;
-    QCOMPARE(currentDeviceText, QString("1号设备"));
+    QCOMPARE(window.currentDeviceText(), QString("1号设备"));
     QCOMPARE(window.deviceLabel()->caption(), QString("1"));
     QCOMPARE(window.amountLabel()->caption(), QString("10"));
     QCOMPARE(window.captionLabel()->caption(), QString("长按识别二维码"));

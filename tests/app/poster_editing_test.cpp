@@ -14,7 +14,6 @@
 #include "app/controls/background_label.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
-#include "app/window/current_device_text.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
 #include "tests/runtime/picture/picture_fixtures.h"
@@ -129,7 +128,7 @@ class PosterEditingTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     PickDevice(window, index);
     QTRY_COMPARE(window.deviceLabel()->caption(), digit);
-    QTRY_COMPARE(currentDeviceText, deviceText);
+    QTRY_COMPARE(window.currentDeviceText(), deviceText);
   }
 
   // The list reports a pick as a posted event, so the window takes it once the list is done
@@ -145,11 +144,11 @@ class PosterEditingTest : public QObject {
   void pickingDeviceOneAgainKeepsItsText() {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
-    QCOMPARE(currentDeviceText, QString("1号设备"));
+    QCOMPARE(window.currentDeviceText(), QString("1号设备"));
     PickDevice(window, 1);
-    QTRY_COMPARE(currentDeviceText, QString("2号设备"));
+    QTRY_COMPARE(window.currentDeviceText(), QString("2号设备"));
     PickDevice(window, 0);
-    QTRY_COMPARE(currentDeviceText, QString("1号设备"));
+    QTRY_COMPARE(window.currentDeviceText(), QString("1号设备"));
     QCOMPARE(window.deviceLabel()->caption(), QString("1"));
   }
 

@@ -13,8 +13,8 @@
 
 #include "app/window/main_window.h"
 #include "app_test_support.h"
-#include "qr_engines.h"
 #include "runtime/qr/poster_qr_check.h"
+#include "tests/app/qr_engines.h"
 #include "tests/support/qr_pictures.h"
 
 using namespace plakora;

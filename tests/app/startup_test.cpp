@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -16,50 +17,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup/exit_routines.h"
+#include "app/start_program.h"
 #include "app/startup/fatal_error.h"
-#include "app/startup/start_program.h"
-#include "app/window/current_device_text.h"
 #include "app/window/main_window.h"
+#include "imaging/size_limits.h"
 
 namespace plakora {
 namespace {
 
-std::vector<int> ranRoutines;
-void First() { ranRoutines.push_back(1); }
-void Second() { ranRoutines.push_back(2); }
-
-TEST(ExitRoutines, RunOnceInOrderOfRegistrationEvenWhenRegisteredTwice) {
-  ranRoutines.clear();
-  RegisterExitRoutine(First);
-  RegisterExitRoutine(Second);
-  RegisterExitRoutine(First);
-  RunExitRoutines();
-  RunExitRoutines();
-  EXPECT_EQ(ranRoutines, (std::vector<int>{1, 2}));
-}
-
-QString markerPath;
-void WriteMarker() {
-  QFile marker(markerPath);
-  (void)marker.open(QIODevice::WriteOnly);
-}
-
-TEST(ReportFatalError, EndsWithMinusOneWithoutTheExitRoutines) {
-  QTemporaryDir dir;
-  markerPath = dir.filePath("exit-routine-ran");
-  EXPECT_EXIT(
-      {
-        RegisterExitRoutine(WriteMarker);
-        ReportFatalError(QStringLiteral("磁盘着火"));
-      },
-      ::testing::ExitedWithCode(255), "磁盘着火");
-  EXPECT_FALSE(QFile::exists(markerPath));
-}
-
-// Leaves a mark only when it finds the device text released.
-void MarkWhenReleased() {
-  if (currentDeviceText.isEmpty()) WriteMarker();
+TEST(ReportFatalError, EndsWithMinusOneAndSaysWhy) {
+  EXPECT_EXIT(ReportFatalError(QStringLiteral("磁盘着火")), ::testing::ExitedWithCode(255),
+              "磁盘着火");
 }
 
 [[noreturn]] void StartWithoutArguments(const WindowFactory& makeWindow) {
@@ -68,28 +36,22 @@ void MarkWhenReleased() {
   StartProgram(1, argv, makeWindow);
 }
 
-// Closes the window shortly after the program has shown it, as a user would. The routine
-// registered on the way comes after the program's own, which are registered by then.
+// Closes the window shortly after the program has shown it, as a user would.
 void CloseWindowSoon() {
   QTimer::singleShot(100, [] {
-    RegisterExitRoutine(MarkWhenReleased);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (widget->isVisible()) widget->close();
     }
   });
 }
 
-TEST(StartProgram, ClosingTheWindowEndsWithZeroAfterTheExitRoutines) {
-  QTemporaryDir dir;
-  markerPath = dir.filePath("released");
+TEST(StartProgram, ClosingTheWindowEndsWithZero) {
   EXPECT_EXIT(
       {
         qAddPreRoutine(CloseWindowSoon);
         StartWithoutArguments({});
       },
       ::testing::ExitedWithCode(0), "");
-  // The program's own routine ran first and let go of the device text the window had set.
-  EXPECT_TRUE(QFile::exists(markerPath));
 }
 
 QString seenPath;
@@ -109,7 +71,8 @@ void RecordAndCloseWindowSoon() {
            << (widget->windowHandle()->framePosition() == centred ? "centred" : "moved")
            << QCoreApplication::arguments().join(' ')
            << QCoreApplication::translate("QFileDialog", "&Open")
-           << QCoreApplication::translate("QPlatformTheme", "Cancel");
+           << QCoreApplication::translate("QPlatformTheme", "Cancel")
+           << QString::number(QImageReader::allocationLimit());
       widget->close();
     }
     QFile file(seenPath);
@@ -142,7 +105,7 @@ TEST(StartProgram, QtsCommandLineOptionsLeaveTheWindowAsItIs) {
   const QStringList seen =
       SeenWhenStartedWith({"-reverse", "-qwindowtitle", "Foo", "-qwindowgeometry", "+10+20",
                            "-geometry", "+10+20", "-style", "Windows"});
-  ASSERT_EQ(seen.size(), 6) << seen.join(" | ").toStdString();
+  ASSERT_EQ(seen.size(), 7) << seen.join(" | ").toStdString();
   EXPECT_EQ(seen.mid(0, 4),
             QStringList({"Plakora_v21.0723a", "left to right", "centred", "plakora"}))
       << seen.join(" | ").toStdString();
@@ -151,9 +114,16 @@ TEST(StartProgram, QtsCommandLineOptionsLeaveTheWindowAsItIs) {
 // Qt's own dialogs and menus speak the window's language.
 TEST(StartProgram, QtTextsAreChinese) {
   const QStringList seen = SeenWhenStartedWith({});
-  ASSERT_EQ(seen.size(), 6) << seen.join(" | ").toStdString();
+  ASSERT_EQ(seen.size(), 7) << seen.join(" | ").toStdString();
   EXPECT_TRUE(seen[4].contains(QString("打开"))) << seen[4].toStdString();
   EXPECT_EQ(seen[5], QString("取消"));
+}
+
+// Qt's picture readers may take what the program's own decoders take, from the start.
+TEST(StartProgram, QtReadersMayAllocateThePictureBudget) {
+  const QStringList seen = SeenWhenStartedWith({});
+  ASSERT_EQ(seen.size(), 7) << seen.join(" | ").toStdString();
+  EXPECT_EQ(seen[6], QString::number(kMaxDecodedPixelBytes >> 20));
 }
 
 // Picture work that never ends: a decoder stuck in a damaged file, or a QR search that does

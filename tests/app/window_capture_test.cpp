@@ -50,9 +50,9 @@ class WindowCaptureTest : public QObject {
     WidgetWindowCapture shownCapture(&shown);
     MainWindow hidden;
     WidgetWindowCapture hiddenCapture(&hidden);
-    const ByteBuffer poster = CapturePosterImage(&hiddenCapture);
+    const ByteBuffer poster = CapturePosterImage(&hiddenCapture, kPosterRegion);
     QVERIFY(!poster.empty());
-    QVERIFY(poster == CapturePosterImage(&shownCapture));
+    QVERIFY(poster == CapturePosterImage(&shownCapture, kPosterRegion));
   }
 };
 

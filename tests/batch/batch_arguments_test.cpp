@@ -62,6 +62,26 @@ TEST(BatchArguments, DefaultToEveryDeviceAndTenYuanWithTheBuiltInPictureOnTheDes
   EXPECT_TRUE(options.picture.isEmpty());
   EXPECT_TRUE(options.outFolder.isEmpty());
   EXPECT_FALSE(options.quiet);
+  EXPECT_EQ(options.scale, 1);
+  EXPECT_TRUE(options.pdf.isEmpty());
+  EXPECT_EQ(options.print.widthMm, 90);
+  EXPECT_EQ(options.print.page, PdfPage::Poster);
+}
+
+// The largest poster A4 takes is as wide as the sheet; a width need not be whole millimetres.
+TEST(BatchArguments, PrintOptionsTakeTheirLimits) {
+  BatchOptions options =
+      Parse({"--scale", "4", "--pdf=a.pdf", "--print-width", "210", "--page", "a4"}).options;
+  EXPECT_EQ(options.scale, 4);
+  EXPECT_EQ(options.pdf, "a.pdf");
+  EXPECT_EQ(options.print.widthMm, 210);
+  EXPECT_EQ(options.print.page, PdfPage::A4);
+  EXPECT_DOUBLE_EQ(options.print.heightMm(), 210.0 * 520 / 384);
+
+  options = Parse({"--scale", "2", "--print-width", " 20.5 "}).options;
+  EXPECT_EQ(options.print.widthMm, 20.5);
+  options = Parse({"--pdf", "a.pdf", "--print-width", "1000", "--page", "poster"}).options;
+  EXPECT_EQ(options.print.pageMm(), QSizeF(1000, 1000.0 * 520 / 384));
 }
 
 TEST(BatchArguments, AmountsKeepTheirOrderAndASingleAmountStaysWhole) {

@@ -21,6 +21,7 @@
 #include "app/controls/picture_box.h"
 #include "app/window/main_window.h"
 #include "tests/app/app_test_support.h"
+#include "tests/batch/batch_runner.h"
 #include "tests/support/qr_pictures.h"
 
 using namespace plakora;
@@ -32,51 +33,6 @@ QTemporaryDir* home = nullptr;  // the window's
 const QString kFolderName = QStringLiteral("微信收款码海报文件夹");
 
 QString WindowFolder() { return home->filePath("Desktop/" + kFolderName); }
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file below `dir`, relative to it.
-QStringList FilesBelow(const QString& dir) {
-  QStringList files;
-  QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) files.append(QDir(dir).relativeFilePath(it.next()));
-  files.sort();
-  return files;
-}
-
-struct BatchRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-// Runs plakora-batch with a home of its own and no display at all.
-BatchRun RunBatch(const QStringList& arguments, const QString& batchHome) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(name);
-  }
-  environment.insert("HOME", batchHome);
-  environment.insert("XDG_CONFIG_HOME", batchHome + "/.config");
-  process.setProcessEnvironment(environment);
-  process.start(PLAKORA_BATCH, arguments);
-  if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) {
-    return {};
-  }
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-QString QrPicture(const QString& dir) {
-  QImage picture = test::GreenPicture(QSize(1242, 1678));
-  test::DrawQrCode(picture, "wxp://f2f0plakora批量", QRectF(340, 580, 560, 560));
-  const QString path = dir + "/收款码.png";
-  return picture.save(path, "PNG") ? path : QString();
-}
 
 // A camera-like landscape: sky, hills, noise, not a flat colour anywhere.
 QString JpegPhoto(const QString& dir) {
@@ -206,6 +162,17 @@ class BatchProcessTest : public QObject {
     QCOMPARE(FilesBelow(batchHome.path()), expected);
   }
 
+  // Print posters have the screen posters' names, so they go to a folder of their own.
+  void printPostersGoBesideTheScreenPosters() {
+    QTemporaryDir batchHome;
+    const BatchRun run = RunBatch({"--devices", "2", "--scale", "2"}, batchHome.path());
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(FilesBelow(batchHome.path()),
+             QStringList({QString("Desktop/%1/打印/2号设备10元.jpg").arg(kFolderName)}));
+    QCOMPARE(QImage(batchHome.filePath(FilesBelow(batchHome.path()).front())).size(),
+             QSize(768, 1040));
+  }
+
   void badArgumentsAreNamedAndWriteNothing_data() {
     QTest::addColumn<QStringList>("arguments");  // {dir} is an empty folder of the test's
     QTest::addColumn<QString>("message");        // after "plakora-batch: "
@@ -242,6 +209,35 @@ class BatchProcessTest : public QObject {
                                    << "--out “{dir}/note.txt”：这是一个文件，不是文件夹";
     QTest::newRow("out below a file") << QStringList{"--out", "{dir}/note.txt/海报"}
                                       << "--out “{dir}/note.txt/海报”：无法创建文件夹";
+    QTest::newRow("scale 0") << QStringList{"--scale", "0"}
+                             << "--scale “0”：放大倍数是 1 到 4 的整数";
+    QTest::newRow("scale 5") << QStringList{"--scale=5"} << "--scale “5”：放大倍数是 1 到 4 的整数";
+    QTest::newRow("scale in words")
+        << QStringList{"--scale", "abc"} << "--scale “abc”：放大倍数是 1 到 4 的整数";
+    QTest::newRow("fractional scale")
+        << QStringList{"--scale", "2.5"} << "--scale “2.5”：放大倍数是 1 到 4 的整数";
+    QTest::newRow("print width 0") << QStringList{"--pdf", "{dir}/a.pdf", "--print-width", "0"}
+                                   << "--print-width “0”：印刷宽度是 20 到 1000 毫米之间的数";
+    QTest::newRow("absurd print width")
+        << QStringList{"--scale", "2", "--print-width", "1e9"}
+        << "--print-width “1e9”：印刷宽度是 20 到 1000 毫米之间的数";
+    QTest::newRow("print width in words")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--print-width", "宽"}
+        << "--print-width “宽”：印刷宽度是 20 到 1000 毫米之间的数";
+    QTest::newRow("print width for screen posters")
+        << QStringList{"--print-width", "120"} << "--print-width 只用于 --pdf 或 --scale 2 以上";
+    QTest::newRow("poster wider than A4")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--page", "a4", "--print-width", "250"}
+        << "--print-width “250”：海报在 A4 纸上放不下（最宽 210 毫米）";
+    QTest::newRow("other paper") << QStringList{"--pdf", "{dir}/a.pdf", "--page", "letter"}
+                                 << "--page “letter”：纸张只能是 a4 或 poster";
+    QTest::newRow("page without a PDF") << QStringList{"--page", "a4"} << "--page 只用于 --pdf";
+    QTest::newRow("empty PDF name") << QStringList{"--pdf="} << "--pdf 后面缺少文件名";
+    QTest::newRow("PDF into a missing folder")
+        << QStringList{"--pdf", "{dir}/无/海报.pdf"}
+        << "--pdf “{dir}/无/海报.pdf”：文件夹“{dir}/无”不存在";
+    QTest::newRow("PDF is a folder")
+        << QStringList{"--pdf", "{dir}"} << "--pdf “{dir}”：这是一个文件夹";
   }
   void badArgumentsAreNamedAndWriteNothing() {
     QFETCH(QStringList, arguments);
@@ -276,8 +272,9 @@ class BatchProcessTest : public QObject {
     BatchRun run = RunBatch({"--help"}, work.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith("用法：plakora-batch [选项]\n"));
-    for (const char* option : {"--picture", "--devices", "--amounts", "--amount", "--out",
-                               "--quiet", "--help", "--version"}) {
+    for (const char* option :
+         {"--picture", "--devices", "--amounts", "--amount", "--out", "--scale", "--pdf",
+          "--print-width", "--page", "--quiet", "--help", "--version"}) {
       QVERIFY2(run.out.contains(QLatin1String(option)), option);
     }
     run = RunBatch({"--version"}, work.path());

@@ -149,7 +149,7 @@ TEST_P(CapturePosterImageTest, EqualsTheCutOfTheWholeCapture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Regions, CapturePosterImageTest,
-    ::testing::Values(RegionCase{"Poster", {3, 25, 384, 520}, true},
+    ::testing::Values(RegionCase{"Poster", kPosterRegion, true},
                       RegionCase{"WholeWindow", {0, 0, 390, 670}, true},
                       RegionCase{"BottomRightPixel", {389, 669, 1, 1}, true},
                       RegionCase{"OverhangingRightAndBottom", {300, 600, 384, 520}, false},
@@ -165,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CapturePosterImage, MissingWindowOrFailedPaintGivesEmpty) {
   FakeWindow window;
   window.printSucceeds = false;
-  EXPECT_TRUE(CapturePosterImage(&window).empty());
+  EXPECT_TRUE(CapturePosterImage(&window, kPosterRegion).empty());
   window.exists = false;
-  EXPECT_TRUE(CapturePosterImage(&window).empty());
-  EXPECT_TRUE(CapturePosterImage(nullptr).empty());
+  EXPECT_TRUE(CapturePosterImage(&window, kPosterRegion).empty());
+  EXPECT_TRUE(CapturePosterImage(nullptr, kPosterRegion).empty());
 }
 
 }  // namespace

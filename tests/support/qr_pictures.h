@@ -7,12 +7,14 @@
 #include <QRect>
 #include <QString>
 
+#include "imaging/poster_geometry.h"
+
 namespace plakora::test {
 
-inline constexpr QSize kPosterBox{390, 520};           // the picture is stretched to this
-inline constexpr QSize kPosterSize{384, 520};          // the saved top-left part of it
-inline constexpr int kHeaderRows = 80;                 // covered by the header strip
-inline constexpr QRect kCaptionBox{61, 390, 264, 32};  // white caption over the picture
+inline constexpr QSize kPosterBox{390, 520};  // the picture is stretched to this
+inline constexpr QSize kPosterSize{kPosterWidth, kPosterHeight};  // its saved top-left part
+inline constexpr int kHeaderRows = 80;                            // covered by the header strip
+inline constexpr QRect kCaptionBox{61, 390, 264, 32};             // white caption over the picture
 
 enum class QrText {
   Utf8WithEci,     // UTF-8 announced in the code

@@ -5,6 +5,6 @@
 
 namespace plakora::pictures {
 
-QImage MakeDeviceLabel() { return SkyImage(61, 70, 9); }
+QImage MakeDeviceLabel(int scale) { return SkyImage(61 * scale, 70 * scale, 9, scale); }
 
 }  // namespace plakora::pictures

@@ -6,6 +6,7 @@
 namespace plakora::pictures {
 
 // 61 x 70 plain gradient under the device digit; its row r matches header row r + 9.
-QImage MakeDeviceLabel();
+// `scale` makes it that many times larger, to match the header strip of that scale.
+QImage MakeDeviceLabel(int scale = 1);
 
 }  // namespace plakora::pictures

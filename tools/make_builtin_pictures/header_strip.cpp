@@ -21,8 +21,8 @@ struct Caption {
 
 }  // namespace
 
-QImage MakeHeaderStrip() {
-  QImage image = SkyImage(387, kSkyRows, 0);
+QImage MakeHeaderStrip(int pictureScale) {
+  QImage image = SkyImage(387 * pictureScale, kSkyRows * pictureScale, 0, pictureScale);
   const std::array<Caption, 2> captions = {{
       {QStringLiteral("号设备"), QRectF(75, 23, 101, 31)},
       {QStringLiteral("元付款码"), QRectF(222, 23, 135, 31)},
@@ -47,6 +47,8 @@ QImage MakeHeaderStrip() {
 
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  // Outlines, not pixels, are scaled: the larger strip is as sharp as the small one.
+  painter.scale(pictureScale, pictureScale);
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const QRectF ink = outlines[i].boundingRect();
     QTransform transform;

@@ -20,9 +20,16 @@ namespace {
 
 using namespace plakora::pictures;
 
+constexpr int kPrintPictureScale = 4;
+
 void WritePictures(const QDir& out) {
   WriteRgbaPng(MakeHeaderStrip(), out.filePath(QStringLiteral("header_strip.png")));
   WriteRgbaPng(MakeDeviceLabel(), out.filePath(QStringLiteral("device_label.png")));
+  // Print posters draw the header from these, resampled to their scale.
+  WriteRgbaPng(MakeHeaderStrip(kPrintPictureScale),
+               out.filePath(QStringLiteral("header_strip_4x.png")));
+  WriteRgbaPng(MakeDeviceLabel(kPrintPictureScale),
+               out.filePath(QStringLiteral("device_label_4x.png")));
 
   const QImage poster = MakeBasePoster();
   // Exif thumbnails carry no JFIF header of their own.

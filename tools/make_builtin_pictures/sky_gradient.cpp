@@ -7,22 +7,23 @@
 namespace plakora::pictures {
 namespace {
 
-int Channel(int top, int bottom, int row) {
-  const double value = top + (bottom - top) * static_cast<double>(row) / (kSkyRows - 1);
+int Channel(int top, int bottom, double row) {
+  const double value = top + (bottom - top) * row / (kSkyRows - 1);
   return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
 }
 
 }  // namespace
 
-QRgb SkyColourAtRow(int row) {
+QRgb SkyColourAtRow(double row) {
   return qRgb(Channel(254, 149, row), Channel(254, 179, row), Channel(255, 215, row));
 }
 
-QImage SkyImage(int width, int height, int firstRow) {
+QImage SkyImage(int width, int height, int firstRow, int scale) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill(line, line + width, SkyColourAtRow(y + firstRow));
+    const double row = (y + 0.5) / scale - 0.5 + firstRow;
+    std::fill(line, line + width, SkyColourAtRow(row));
   }
   return image;
 }

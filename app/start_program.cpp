@@ -8,13 +8,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/startup/application_look.h"
+#include "app/startup/out_of_memory_report.h"
 #include "app/startup/program_version.h"
-#include "app/window/current_device_text.h"
+#include "app/startup/qt_translations.h"
 #include "app/window/main_window.h"
-#include "application_look.h"
-#include "exit_routines.h"
-#include "out_of_memory_report.h"
-#include "qt_translations.h"
+#include "runtime/picture/decode_picture.h"
 
 namespace plakora {
 
@@ -22,6 +21,7 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
   InstallOutOfMemoryHandlers();
+  SetQtReaderAllocationLimit();
 
   // The program reads no command line, and Qt's own options (-reverse, -qwindowtitle,
   // -qwindowgeometry, -style, ...) must not change the window: Qt sees the name alone.
@@ -37,12 +37,10 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   InstallQtTranslations();
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-  RegisterExitRoutine(ReleaseGlobals);
   const std::unique_ptr<MainWindow> window =
       makeWindow ? makeWindow() : std::make_unique<MainWindow>();
   window->show();
   const int exitCode = QApplication::exec();
-  RunExitRoutines();
   // A picture may still be loading or searched for codes on another thread; neither may hold
   // up the end, so the process ends here rather than by unwinding.
   std::fflush(nullptr);

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "pdf_run.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <cmath>
+#include <vector>
+
+#include "app/window/main_window.h"
+#include "imaging/poster_geometry.h"
+#include "poster_pdf.h"
+#include "runtime/files/write_file_atomically.h"
+#include "runtime/qr/poster_qr_check.h"
+
+namespace plakora::batch {
+namespace {
+
+// The poster as the page shows it, at the resolution of its pictures, for the QR check.
+QImage PosterAt(MainWindow& window, double scale) {
+  QImage poster(static_cast<int>(std::ceil(kPosterWidth * scale)),
+                static_cast<int>(std::ceil(kPosterHeight * scale)), QImage::Format_RGB32);
+  QPainter painter(&poster);
+  painter.scale(scale, scale);
+  window.paintPoster(painter);
+  return poster;
+}
+
+}  // namespace
+
+PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
+                         const QList<PosterOutcome>& outcomes, const PrintLayout& layout,
+                         const QString& path) {
+  PdfOutcome outcome;
+  outcome.path = path;
+  const QStringList expected = window.pictureQrCodes();
+  const double scale = layout.pictureScale();
+  const double smallest = layout.smallestModulePixels(kPosterWidth * scale);
+  PosterPdf pdf(layout);
+  QThreadPool pool;
+  // As for the posters: a few drawn pages wait for a thread, not all of them.
+  QSemaphore inFlight(2 * pool.maxThreadCount());
+  std::vector<QString> warnings;
+  warnings.reserve(static_cast<std::size_t>(orders.size()));
+  for (qsizetype i = 0; i < orders.size(); ++i) {
+    if (!outcomes[i].written()) continue;
+    window.selectDevice(orders[i].device - 1);
+    window.setTypedAmount(orders[i].typedAmount);
+    pdf.addPage([&window](QPainter& painter) { window.paintPoster(painter); });
+    if (expected.isEmpty()) continue;  // the posters' own warnings already say so
+    warnings.emplace_back();
+    inFlight.acquire();
+    pool.start([&expected, &inFlight, smallest, page = pdf.pageCount(), name = outcomes[i].name,
+                poster = PosterAt(window, scale), warning = &warnings.back()] {
+      const PosterQrVerdict verdict =
+          JudgePosterQrCodes(expected, ReadDrawnPosterQrCodes(poster, expected), smallest);
+      if (verdict != PosterQrVerdict::Readable) {
+        *warning =
+            QStringLiteral("第 %1 页 %2：%3").arg(page).arg(name, QrCodeWarning(expected, verdict));
+      }
+      inFlight.release();
+    });
+  }
+  pool.waitForDone();
+  for (const QString& warning : warnings) {
+    if (!warning.isEmpty()) outcome.warnings.append(warning);
+  }
+  outcome.pages = pdf.pageCount();
+  if (outcome.pages == 0) {
+    outcome.failure = QStringLiteral("没有可以放进 PDF 的海报");
+    return outcome;
+  }
+  const QByteArray bytes = pdf.finish();
+  outcome.failure =
+      WriteFileAtomically(path, ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())))
+          .error;
+  return outcome;
+}
+
+}  // namespace plakora::batch

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "app/poster/poster_outcome.h"
+#include "poster_run.h"
+#include "print_layout.h"
+
+namespace plakora {
+class MainWindow;
+}
+
+namespace plakora::batch {
+
+struct PdfOutcome {
+  QString path;
+  int pages = 0;
+  QString failure;       // empty when the PDF was written; a short reason otherwise
+  QStringList warnings;  // "第 2 页 1号设备20元：二维码太小", one per page that has one
+};
+
+// Every poster of `orders` that was written (as `outcomes` tell) as a page of one PDF at
+// `path`, drawn by `window`, which is ready for posters and prepared for print at the layout's
+// picture scale. Each page's QR codes are read back from the poster drawn at that scale and
+// judged by their printed size.
+PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
+                         const QList<PosterOutcome>& outcomes, const PrintLayout& layout,
+                         const QString& path);
+
+}  // namespace plakora::batch
