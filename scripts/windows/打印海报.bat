@@ -1,0 +1,16 @@
+@echo off
+rem 打印海报：把带有收款二维码的图片拖到本文件的图标上，就为 1 到 5 号设备、下面一行里的每个
+rem 金额生成 3 倍大小的印刷用海报（桌面“微信收款码海报文件夹\打印”），并把它们排进本文件旁边的
+rem print-posters.pdf，每页一张，印刷宽度 9 厘米。
+rem 改金额：右键本文件，选“编辑”，只改下面一行；金额之间用英文逗号隔开，如 10,20,50,100
+set AMOUNTS=10,20,50,100
+
+if "%~1"=="" (
+  echo 请把带有收款二维码的图片拖到“打印海报.bat”的图标上。
+  pause
+  exit /b 2
+)
+"%~dp0plakora-batch.exe" --picture "%~1" --devices 1-5 --amounts "%AMOUNTS%" --scale 3 --pdf "%~dp0print-posters.pdf"
+set CODE=%ERRORLEVEL%
+pause
+exit /b %CODE%
