@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QRect>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "app/window/file_chooser.h"
@@ -58,5 +61,19 @@ bool IsRed(QRgb p);
 bool IsBlue(QRgb p);
 bool IsDark(QRgb p);
 bool IsNearWhite(QRgb p);
+
+// Runs the Qt test object `Test` with HOME and XDG_CONFIG_HOME in a temporary folder, so that
+// the desktop, the pictures folder and the settings the window uses are the test's own; `home`
+// points at that folder while the tests run.
+template <class Test>
+int ExecInTemporaryHome(int argc, char** argv, QTemporaryDir*& home) {
+  QTemporaryDir temporaryHome;
+  home = &temporaryHome;
+  qputenv("HOME", temporaryHome.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (temporaryHome.path() + "/.config").toUtf8());
+  QApplication app(argc, argv);
+  Test test;
+  return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace plakora::test

@@ -130,13 +130,7 @@ class FileDialogTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  QTemporaryDir temporaryHome;
-  home = &temporaryHome;
-  qputenv("HOME", temporaryHome.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", (temporaryHome.path() + "/.config").toUtf8());
-  QApplication app(argc, argv);
-  FileDialogTest test;
-  return QTest::qExec(&test, argc, argv);
+  return test::ExecInTemporaryHome<FileDialogTest>(argc, argv, home);
 }
 
 #include "file_dialog_test.moc"

@@ -33,6 +33,7 @@
 #include "app_test_support.h"
 #include "runtime/platform/shell_open.h"
 #include "runtime/qr/find_qr_codes.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/qr_pictures.h"
 
 using namespace plakora;
@@ -45,11 +46,6 @@ QTemporaryDir* home = nullptr;
 QString Desktop() { return home->filePath("Desktop"); }
 QString Folder() { return Desktop() + "/微信收款码海报文件夹"; }
 QString Poster(const QString& name) { return Folder() + "/" + name; }
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Generate(MainWindow& window) { QVERIFY(ClickAndWait(window, window.generateButton())); }
 
@@ -807,13 +803,7 @@ class PosterGenerationTest : public QObject {
 
 int main(int argc, char** argv) {
   EnterPrivateMountNamespace();
-  QTemporaryDir temporaryHome;
-  home = &temporaryHome;
-  qputenv("HOME", temporaryHome.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", (temporaryHome.path() + "/.config").toUtf8());
-  QApplication app(argc, argv);
-  PosterGenerationTest test;
-  return QTest::qExec(&test, argc, argv);
+  return test::ExecInTemporaryHome<PosterGenerationTest>(argc, argv, home);
 }
 
 #include "poster_generation_test.moc"

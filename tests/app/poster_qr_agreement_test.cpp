@@ -166,13 +166,7 @@ class PosterQrAgreementTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  QTemporaryDir temporaryHome;
-  home = &temporaryHome;
-  qputenv("HOME", temporaryHome.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", (temporaryHome.path() + "/.config").toUtf8());
-  QApplication app(argc, argv);
-  PosterQrAgreementTest test;
-  return QTest::qExec(&test, argc, argv);
+  return test::ExecInTemporaryHome<PosterQrAgreementTest>(argc, argv, home);
 }
 
 #include "poster_qr_agreement_test.moc"

@@ -22,6 +22,7 @@
 #include "app/window/main_window.h"
 #include "tests/app/app_test_support.h"
 #include "tests/batch/batch_runner.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/qr_pictures.h"
 
 using namespace plakora;
@@ -312,13 +313,7 @@ class BatchProcessTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  QTemporaryDir temporaryHome;
-  home = &temporaryHome;
-  qputenv("HOME", temporaryHome.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", (temporaryHome.path() + "/.config").toUtf8());
-  QApplication app(argc, argv);
-  BatchProcessTest test;
-  return QTest::qExec(&test, argc, argv);
+  return test::ExecInTemporaryHome<BatchProcessTest>(argc, argv, home);
 }
 
 #include "batch_process_test.moc"

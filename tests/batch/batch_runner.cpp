@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -34,11 +33,6 @@ QStringList FilesBelow(const QString& dir) {
   while (it.hasNext()) files.append(QDir(dir).relativeFilePath(it.next()));
   files.sort();
   return files;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString QrPicture(const QString& dir, const QString& text) {

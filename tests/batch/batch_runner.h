@@ -20,8 +20,6 @@ BatchRun RunBatch(const QStringList& arguments, const QString& batchHome);
 // Every file below `dir`, relative to it, sorted.
 QStringList FilesBelow(const QString& dir);
 
-QByteArray ReadAll(const QString& path);
-
 // A payment picture as apps export it, 1242 × 1678, with the code `text` in its card; its path
 // in `dir`.
 QString QrPicture(const QString& dir, const QString& text = "wxp://f2f0plakora批量");

@@ -6,17 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstring>
+
+#include "tests/support/file_contents.h"
 
 namespace plakora {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-ByteBuffer Bytes(const char* text) { return ByteBuffer(text, text + std::strlen(text)); }
+using test::Bytes;
+using test::ReadAll;
 
 class StagedFileWritesTest : public ::testing::Test {
  protected:

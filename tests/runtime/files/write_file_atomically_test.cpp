@@ -9,17 +9,14 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "tests/support/file_contents.h"
 
 namespace plakora {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-ByteBuffer Bytes(const char* text) { return ByteBuffer(text, text + std::strlen(text)); }
+using test::Bytes;
+using test::ReadAll;
 
 class WriteFileAtomicallyTest : public ::testing::Test {
  protected:
