@@ -41,9 +41,12 @@ function(plakora_windows_programs)
 
   # The window's tests also run under Wine (scripts/test-windows), where Windows' own font
   # engine draws the poster: `windows_tests` builds them and windows/tests.txt lists them.
-  # Not these: poster_generation_test mounts tmpfs file systems (Linux); startup_tests expects
-  # a Chinese message in stderr, which Windows writes in the ANSI code page.
-  set(linux_only poster_generation_test startup_tests)
+  # Not these: poster_generation_test mounts tmpfs file systems (Linux); startup_tests and
+  # out_of_memory_report_test expect a Chinese message in stderr, which Windows writes in the
+  # ANSI code page, and on Windows the report's message box waits for an answer;
+  # file_dialog_test answers Qt's own dialog of widgets, where Windows shows its own
+  # (scripts/test-windows drives that one).
+  set(linux_only poster_generation_test startup_tests out_of_memory_report_test file_dialog_test)
   if(PLAKORA_BUILD_TESTS)
     get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests/app PROPERTY BUILDSYSTEM_TARGETS)
     set(tests)
@@ -55,8 +58,14 @@ function(plakora_windows_programs)
     endforeach()
     add_custom_target(windows_tests)
     add_dependencies(windows_tests ${tests})
-    list(TRANSFORM tests REPLACE "^.+$" "$<TARGET_FILE:\\0>")
-    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/windows/tests.txt CONTENT "$<JOIN:${tests},\n>\n")
+    # A line a test: its framework (qt or gtest, which take their output options differently)
+    # and its path.
+    set(lines)
+    foreach(target IN LISTS tests)
+      get_target_property(framework ${target} PLAKORA_TEST_FRAMEWORK)
+      list(APPEND lines "${framework} $<TARGET_FILE:${target}>")
+    endforeach()
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/windows/tests.txt CONTENT "$<JOIN:${lines},\n>\n")
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL plakora_windows_programs)

@@ -178,8 +178,11 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("popUp");
     QTest::newRow("device list") << int(PopUp::DeviceList);
     QTest::newRow("amount box context menu") << int(PopUp::AmountContextMenu);
-    // The platform's own dialog where there is one; offscreen it is Qt's dialog of widgets.
-    QTest::newRow("open-file dialog") << int(PopUp::OpenFileDialog);
+    // Offscreen the dialog is Qt's, of widgets. Windows' own is none a test can reach from
+    // here: scripts/test-windows presses Escape in it.
+    if (QGuiApplication::platformName() != "windows") {
+      QTest::newRow("open-file dialog") << int(PopUp::OpenFileDialog);
+    }
   }
   void escapeClosesOnlyThePopUpItWasPressedIn() {
     QFETCH(int, popUp);
