@@ -75,6 +75,19 @@ QImage PictureBox::PreparePrint(ByteView bytes, QSize boxSize, PrintPictureScale
   return larger;
 }
 
+QImage PictureBox::PreparePlaced(ByteView bytes, const PicturePlacement& placement, QSize boxSize,
+                                 double scale, const QColor& background,
+                                 const std::atomic<bool>* cancelled) {
+  // Decoded no larger than it is drawn, which may be far larger than the box.
+  const QSize drawn = (placement.picture.size() * scale).toSize().expandedTo(QSize(1, 1));
+  const DecodedPicture decoded = ReadPicture(bytes, drawn, DecodedPixels::Colour, cancelled);
+  if (!decoded.ok()) return {};
+  QImage placed =
+      DrawPlacedPicture(BlendOverColour(decoded.image, background), placement, boxSize, scale);
+  placed.setDevicePixelRatio(scale);
+  return placed;
+}
+
 PreparedPicture PictureBox::prepare(ByteView bytes) const {
   return Prepare(bytes, mode_, size(), background_);
 }
@@ -82,6 +95,7 @@ PreparedPicture PictureBox::prepare(ByteView bytes) const {
 bool PictureBox::showPrepared(PreparedPicture picture) {
   if (!picture.ok()) return false;
   stopAnimation();
+  placement_ = {};
   shown_ = std::move(picture.shown);
   if (!picture.animation.isEmpty()) {
     movieBytes_ = std::move(picture.animation);
@@ -103,6 +117,13 @@ PreparedPicture PictureBox::setPictureBytes(const ByteBuffer& bytes) {
   return outcome;
 }
 
+void PictureBox::showPlaced(const PicturePlacement& placement, QImage shown, QImage print) {
+  placement_ = placement;
+  shown_ = std::move(shown);
+  print_ = std::move(print);
+  update();
+}
+
 void PictureBox::setPrintPicture(const QImage& picture) {
   print_ = BlendOverColour(picture, background_);
   update();
@@ -110,7 +131,9 @@ void PictureBox::setPrintPicture(const QImage& picture) {
 
 void PictureBox::showFrame(const QImage& frame) {
   if (frame.isNull()) return;
-  shown_ = Fitted(frame, mode_, size(), background_);
+  shown_ = placement_.stretched
+               ? Fitted(frame, mode_, size(), background_)
+               : DrawPlacedPicture(BlendOverColour(frame, background_), placement_, size());
   update();
 }
 

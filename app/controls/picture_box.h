@@ -11,6 +11,7 @@
 #include "imaging/byte_buffer.h"
 #include "picture_mode.h"
 #include "runtime/picture/decode_picture.h"
+#include "runtime/poster/picture_placement.h"
 
 class QMovie;
 
@@ -55,8 +56,18 @@ class PictureBox : public QWidget {
                              const QColor& background,
                              const std::atomic<bool>* cancelled = nullptr);
 
+  // The picture drawn as `placement` puts it, in a stretched box of `boxSize` made `scale`
+  // times larger (its device pixel ratio says by how much). Null when it cannot be had.
+  static QImage PreparePlaced(ByteView bytes, const PicturePlacement& placement, QSize boxSize,
+                              double scale, const QColor& background,
+                              const std::atomic<bool>* cancelled = nullptr);
+
   // Shows a prepared picture. One that failed changes nothing and returns false.
   bool showPrepared(PreparedPicture picture);
+
+  // Shows the picture as `placement` puts it: `shown` for the screen and `print` (or null) for
+  // print posters, both made by PreparePlaced; the frames of an animated picture follow it.
+  void showPlaced(const PicturePlacement& placement, QImage shown, QImage print);
 
   // prepare() and showPrepared() in one, for pictures known to be small.
   PreparedPicture setPictureBytes(const ByteBuffer& bytes);
@@ -67,6 +78,8 @@ class PictureBox : public QWidget {
   void setPrintPicture(const QImage& picture);
 
   bool hasPicture() const { return !shown_.isNull(); }
+  // What a paint on screen copies.
+  const QImage& shownPicture() const { return shown_; }
   PictureMode mode() const { return mode_; }
   QColor background() const { return background_; }
 
@@ -79,7 +92,8 @@ class PictureBox : public QWidget {
 
   PictureMode mode_;
   QColor background_;
-  QImage shown_;  // ready to copy: blended, and scaled for the stretched mode
+  PicturePlacement placement_;
+  QImage shown_;  // ready to copy: blended, and scaled or placed for the stretched mode
   QImage print_;  // the same, larger, when print posters are made
   QByteArray movieBytes_;
   QBuffer movieBuffer_;

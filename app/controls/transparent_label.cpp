@@ -29,12 +29,38 @@ void TransparentLabel::shrinkCaptionsToFit(int minimumPixelSize) {
   update();
 }
 
+void TransparentLabel::growSidewaysInto(const QRect& room) {
+  home_ = geometry();
+  room_ = room;
+  fitCaption();
+  update();
+}
+
+void TransparentLabel::setHalo(bool halo) {
+  if (halo == halo_) return;
+  halo_ = halo;
+  update();
+}
+
 void TransparentLabel::fitCaption() {
   if (minimumPixelSize_ <= 0) {
     captionFont_ = font();
     return;
   }
-  captionFont_ = FontFittingCaptions({caption_}, font(), size(), alignment_, minimumPixelSize_);
+  if (room_.isNull()) {
+    captionFont_ = FontFittingCaptions({caption_}, font(), size(), alignment_, minimumPixelSize_);
+    return;
+  }
+  QRect geometry = home_;
+  captionFont_ =
+      FontFittingCaptions({caption_}, font(), home_.size(), alignment_, font().pixelSize());
+  if (!captionFont_) {
+    geometry = QRect(room_.left(), home_.top(), room_.width(), home_.height());
+    captionFont_ =
+        FontFittingCaptions({caption_}, font(), geometry.size(), alignment_, minimumPixelSize_);
+  }
+  // Moving a transparent label repaints what it leaves, so no ink of a wider caption stays.
+  if (this->geometry() != geometry) setGeometry(geometry);
 }
 
 void TransparentLabel::changeEvent(QEvent* event) {
@@ -43,14 +69,17 @@ void TransparentLabel::changeEvent(QEvent* event) {
 }
 
 void TransparentLabel::resizeEvent(QResizeEvent* event) {
-  fitCaption();
+  // A label that grows sets its own size while fitting.
+  if (room_.isNull()) fitCaption();
   QWidget::resizeEvent(event);
 }
 
 void TransparentLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // A caption too long to fit at any readable size is still shown, cut, as typed.
-  DrawCaption(painter, rect(), caption_, captionFont_.value_or(font()), textColour_, alignment_);
+  const QFont& font = captionFont_.value_or(this->font());
+  if (halo_) DrawCaptionHalo(painter, rect(), caption_, font, alignment_);
+  DrawCaption(painter, rect(), caption_, font, textColour_, alignment_);
 }
 
 }  // namespace plakora

@@ -24,6 +24,15 @@ class TransparentLabel : public QWidget {
   // False when the caption does not lie inside the label even at the smallest size allowed.
   bool captionFits() const { return captionFont_.has_value(); }
 
+  // A caption that does not fit the label at its font's size may first widen the label up to
+  // `room` (in the parent's coordinates, centred on the label), and only shrinks if that is
+  // not enough. Captions that fit stay where they are.
+  void growSidewaysInto(const QRect& room);
+
+  // A dark halo around the caption's letters, for light pictures beneath it.
+  void setHalo(bool halo);
+  bool hasHalo() const { return halo_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -37,6 +46,9 @@ class TransparentLabel : public QWidget {
   Qt::Alignment alignment_;
   int minimumPixelSize_ = 0;          // 0: captions are drawn in the label's font, cut at its edges
   std::optional<QFont> captionFont_;  // the font the caption is drawn in, when it fits
+  QRect home_;                        // the label's own geometry, when it may grow
+  QRect room_;                        // how far it may grow
+  bool halo_ = false;
 };
 
 }  // namespace plakora

@@ -30,6 +30,9 @@
 #include "imaging/poster_geometry.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
+#include "runtime/poster/caption_contrast.h"
+#include "runtime/poster/header_free_span.h"
+#include "runtime/qr/poster_qr_check.h"
 #include "status_line_state.h"
 
 namespace plakora {
@@ -111,7 +114,7 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
 
   buildControls();
   loadBuiltinPictures();
-  loader_ = new PictureLoader(std::move(pictureWork), baseBox_->size(), baseBox_->background(),
+  loader_ = new PictureLoader(std::move(pictureWork), codeClearance(), baseBox_->background(),
                               kQrSearchScale * baseBox_->size(), this);
   connectHandlers();
   applyTabOrder();
@@ -143,7 +146,13 @@ void MainWindow::buildControls() {
   loadPictureButton_ = qobject_cast<QPushButton*>(control(ControlName::LoadPictureButton));
 
   deviceLabel_->setFont(DeviceDigitFont(*deviceLabel_));
-  amountLabel_->shrinkCaptionsToFit(kMinimumAmountPixelSize);
+}
+
+CodeClearance MainWindow::codeClearance() const {
+  // A code must lie below the header and above the caption, in the columns the poster keeps.
+  const int top = headerBox_->geometry().bottom() + 1;
+  const QRect clearArea(0, top, kPosterWidth, captionLabel_->geometry().top() - top);
+  return {baseBox_->size(), clearArea, kSmallestSafeModulePixels};
 }
 
 void MainWindow::loadBuiltinPictures() {
@@ -161,6 +170,16 @@ void MainWindow::loadBuiltinPictures() {
     if (!shown)
       ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
   }
+  // A long amount may spread over the strip up to the texts printed on it, before it shrinks.
+  amountLabel_->growSidewaysInto(
+      FreeSpanAround(headerBox_->shownPicture(), amountLabel_->geometry()));
+  amountLabel_->shrinkCaptionsToFit(kMinimumAmountPixelSize);
+  updateCaptionHalo();
+}
+
+void MainWindow::updateCaptionHalo() {
+  const double contrast = WhiteCaptionContrast(baseBox_->shownPicture(), captionLabel_->geometry());
+  captionLabel_->setHalo(contrast < kLeastCaptionContrast);
 }
 
 void MainWindow::preparePrintPosters(PrintPictureScale print) {
@@ -274,6 +293,7 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
   } else {
     baseBox_->showPrepared(result.picture);
     baseBox_->setPrintPicture(result.printPicture);
+    updateCaptionHalo();
     shownLoad_ = result.load;
     shownQrCodes_.reset();
     clearLoadFailure();
@@ -281,9 +301,13 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
   updateBusyCursor();
 }
 
-void MainWindow::onQrCodesRead(quint64 load, const QStringList& codes) {
-  if (load != shownLoad_) return;
-  shownQrCodes_ = codes;
+void MainWindow::onQrCodesRead(const QrCodesResult& result) {
+  if (result.load != shownLoad_) return;
+  if (!result.placement.stretched) {
+    baseBox_->showPlaced(result.placement, result.placedPicture, result.placedPrintPicture);
+    updateCaptionHalo();
+  }
+  shownQrCodes_ = result.codes;
   if (pendingPoster_ && !loader_->pictureLoading()) {
     const PosterOrder order = *std::exchange(pendingPoster_, std::nullopt);
     makePoster(order);

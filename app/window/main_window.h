@@ -88,6 +88,9 @@ class MainWindow : public QWidget {
  private:
   void buildControls();
   void loadBuiltinPictures();
+  CodeClearance codeClearance() const;
+  // The caption gets a dark halo where the picture beneath it is too light for white text.
+  void updateCaptionHalo();
   void connectHandlers();
   void applyTabOrder();
 
@@ -95,7 +98,7 @@ class MainWindow : public QWidget {
   void onAmountChanged();
   void onLoadPictureClicked();
   void onPictureLoaded(const PictureLoadResult& result);
-  void onQrCodesRead(quint64 load, const QStringList& codes);
+  void onQrCodesRead(const QrCodesResult& result);
   void onGenerateClicked();
   void onPreviewClicked();
 

@@ -10,8 +10,10 @@
 #include <system_error>
 #include <thread>
 
+#include "app/controls/blend_over_colour.h"
 #include "picture_problem_text.h"
 #include "runtime/files/read_file_bytes.h"
+#include "runtime/picture/decode_picture.h"
 
 namespace plakora {
 
@@ -24,7 +26,7 @@ struct PictureLoader::Shared {
   };
 
   std::shared_ptr<PictureWork> work;
-  QSize boxSize;
+  CodeClearance clearance;
   QColor background;
   QSize qrSearchBox;
   std::optional<PrintPictureScale> print;  // set before the thread starts
@@ -37,6 +39,8 @@ struct PictureLoader::Shared {
   bool stopping = false;
 
   void Run(const Job& job) const;
+  // Not cancelled by a newer load: should that one fail, this picture stays on the poster.
+  QrCodesResult Place(quint64 load, const ByteBuffer& bytes, const PictureQrCodes& codes) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
@@ -60,12 +64,12 @@ void PictureLoader::Shared::Run(const Job& job) const {
   if (!read.ok()) {
     result.failure = read.error;
   } else {
-    result.picture = work->prepareForBox(read.bytes, boxSize, background, *job.cancelled);
+    result.picture = work->prepareForBox(read.bytes, clearance.box, background, *job.cancelled);
     if (!result.picture.ok()) {
       result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
     } else if (print) {
-      result.printPicture =
-          PictureBox::PreparePrint(read.bytes, boxSize, *print, background, job.cancelled.get());
+      result.printPicture = PictureBox::PreparePrint(read.bytes, clearance.box, *print, background,
+                                                     job.cancelled.get());
     }
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
@@ -74,10 +78,29 @@ void PictureLoader::Shared::Run(const Job& job) const {
     if (receiver) receiver->deliverPicture(result);
   });
   if (!good) return;
-  QStringList codes = work->readQrCodes(read.bytes, qrSearchBox);
-  OnGuiThread([receiver = job.receiver, load = job.load, codes = std::move(codes)] {
-    if (receiver) receiver->deliverCodes(load, codes);
+  QrCodesResult placed = Place(job.load, read.bytes, work->readQrCodes(read.bytes, qrSearchBox));
+  OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
+    if (receiver) receiver->deliverCodes(placed);
   });
+}
+
+QrCodesResult PictureLoader::Shared::Place(quint64 load, const ByteBuffer& bytes,
+                                           const PictureQrCodes& codes) const {
+  QrCodesResult result{load, codes.texts(), PlacePicture(codes, clearance), {}, {}};
+  if (result.placement.stretched) return result;
+  // One decode, as large as the picture is drawn, gives the colours around it and the picture.
+  const QSize drawn = result.placement.picture.size().toSize().expandedTo(QSize(1, 1));
+  const QImage picture =
+      BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
+  MeasureSurround(result.placement, picture, codes);
+  result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
+  if (print && !result.placedPicture.isNull()) {
+    result.placedPrintPicture =
+        PictureBox::PreparePlaced(bytes, result.placement, clearance.box, print->scale, background);
+  }
+  // Without the placed picture the stretched one stays, and the scan check says what it lost.
+  if (result.placedPicture.isNull()) result.placement = {};
+  return result;
 }
 
 void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
@@ -97,11 +120,11 @@ void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
   }
 }
 
-PictureLoader::PictureLoader(std::shared_ptr<PictureWork> work, QSize boxSize,
+PictureLoader::PictureLoader(std::shared_ptr<PictureWork> work, const CodeClearance& clearance,
                              const QColor& background, QSize qrSearchBox, QObject* parent)
     : QObject(parent), shared_(std::make_shared<Shared>()) {
   shared_->work = std::move(work);
-  shared_->boxSize = boxSize;
+  shared_->clearance = clearance;
   shared_->background = background;
   shared_->qrSearchBox = qrSearchBox;
 }
@@ -147,8 +170,6 @@ void PictureLoader::deliverPicture(const PictureLoadResult& result) {
   emit pictureLoaded(result);
 }
 
-void PictureLoader::deliverCodes(quint64 load, const QStringList& codes) {
-  emit qrCodesRead(load, codes);
-}
+void PictureLoader::deliverCodes(const QrCodesResult& result) { emit qrCodesRead(result); }
 
 }  // namespace plakora

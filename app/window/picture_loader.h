@@ -19,6 +19,15 @@ struct PictureLoadResult {
   QImage printPicture;  // once print pictures are asked for, see PictureBox::setPrintPicture
 };
 
+// A loaded picture's codes, and where the picture goes so that they stay clear.
+struct QrCodesResult {
+  quint64 load = 0;
+  QStringList codes;  // each text once, in reading order
+  PicturePlacement placement;
+  QImage placedPicture;       // unless stretched: the picture as placed, see PictureBox::showPlaced
+  QImage placedPrintPicture;  // the same for print posters, once they are asked for
+};
+
 // Loads picture files on a thread of its own, one at a time: the file is read, the picture made
 // ready for the box, then its QR codes are read. A new load replaces the one under way, which
 // stops at its next row. Results come back on the GUI thread as signals. Nothing here ever
@@ -27,8 +36,8 @@ struct PictureLoadResult {
 class PictureLoader : public QObject {
   Q_OBJECT
  public:
-  PictureLoader(std::shared_ptr<PictureWork> work, QSize boxSize, const QColor& background,
-                QSize qrSearchBox, QObject* parent = nullptr);
+  PictureLoader(std::shared_ptr<PictureWork> work, const CodeClearance& clearance,
+                const QColor& background, QSize qrSearchBox, QObject* parent = nullptr);
   ~PictureLoader() override;
 
   // From the first load on, each picture also comes as a print picture of this scale.
@@ -44,12 +53,12 @@ class PictureLoader : public QObject {
   void pictureLoaded(const plakora::PictureLoadResult& result);
   // For every picture that was signalled as loaded, even when a newer load replaced it since:
   // a newer load that fails leaves that picture on the poster.
-  void qrCodesRead(quint64 load, const QStringList& codes);
+  void qrCodesRead(const plakora::QrCodesResult& result);
 
  private:
   struct Shared;
   void deliverPicture(const PictureLoadResult& result);
-  void deliverCodes(quint64 load, const QStringList& codes);
+  void deliverCodes(const QrCodesResult& result);
 
   std::shared_ptr<Shared> shared_;
   quint64 latest_ = 0;
@@ -59,3 +68,4 @@ class PictureLoader : public QObject {
 }  // namespace plakora
 
 Q_DECLARE_METATYPE(plakora::PictureLoadResult)
+Q_DECLARE_METATYPE(plakora::QrCodesResult)

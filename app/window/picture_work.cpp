@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "picture_work.h"
 
-#include "runtime/qr/find_qr_codes.h"
-
 namespace plakora {
 
 PreparedPicture DecodingPictureWork::prepareForBox(const ByteBuffer& bytes, QSize boxSize,
@@ -11,8 +9,8 @@ PreparedPicture DecodingPictureWork::prepareForBox(const ByteBuffer& bytes, QSiz
   return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background, &cancelled);
 }
 
-QStringList DecodingPictureWork::readQrCodes(const ByteBuffer& bytes, QSize searchBox) {
-  return FindQrCodesInPicture(bytes, searchBox);
+PictureQrCodes DecodingPictureWork::readQrCodes(const ByteBuffer& bytes, QSize searchBox) {
+  return LocateQrCodesInPicture(bytes, searchBox);
 }
 
 }  // namespace plakora

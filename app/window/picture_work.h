@@ -3,11 +3,11 @@
 
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <atomic>
 
 #include "app/controls/picture_box.h"
 #include "imaging/byte_buffer.h"
+#include "runtime/qr/find_qr_codes.h"
 
 namespace plakora {
 
@@ -20,15 +20,15 @@ class PictureWork {
   virtual PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize,
                                         const QColor& background,
                                         const std::atomic<bool>& cancelled) = 0;
-  // The texts of the picture's QR codes, searched at `searchBox`.
-  virtual QStringList readQrCodes(const ByteBuffer& bytes, QSize searchBox) = 0;
+  // The picture's QR codes and where they lie, searched at `searchBox`.
+  virtual PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) = 0;
 };
 
 class DecodingPictureWork : public PictureWork {
  public:
   PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
                                 const std::atomic<bool>& cancelled) override;
-  QStringList readQrCodes(const ByteBuffer& bytes, QSize searchBox) override;
+  PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) override;
 };
 
 }  // namespace plakora

@@ -2,9 +2,7 @@
 #include "find_qr_codes.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "read_qr_codes.h"
 #include "runtime/picture/decode_picture.h"
 
 namespace plakora {
@@ -19,26 +17,36 @@ constexpr QrReadingPass kPicturePasses[] = {
 
 }  // namespace
 
-QStringList FindQrCodes(const QImage& picture) {
-  std::vector<FoundQrCode> found;
-  for (const QrReadingPass& pass : kPicturePasses) {
-    found = ReadQrCodes(picture, pass);
-    if (!found.empty()) break;
-  }
-  std::stable_sort(found.begin(), found.end(), [](const FoundQrCode& a, const FoundQrCode& b) {
-    const QPoint ca = a.centre.toPoint(), cb = b.centre.toPoint();
-    return ca.y() != cb.y() ? ca.y() < cb.y() : ca.x() < cb.x();
-  });
-
+QStringList PictureQrCodes::texts() const {
   QStringList texts;
-  for (const FoundQrCode& code : found) {
+  for (const FoundQrCode& code : codes) {
     if (!texts.contains(code.text)) texts.append(code.text);
   }
   return texts;
 }
 
+PictureQrCodes LocateQrCodes(const QImage& picture) {
+  PictureQrCodes located{picture.size(), {}};
+  for (const QrReadingPass& pass : kPicturePasses) {
+    located.codes = ReadQrCodes(picture, pass);
+    if (!located.codes.empty()) break;
+  }
+  std::stable_sort(located.codes.begin(), located.codes.end(),
+                   [](const FoundQrCode& a, const FoundQrCode& b) {
+                     const QPoint ca = a.centre.toPoint(), cb = b.centre.toPoint();
+                     return ca.y() != cb.y() ? ca.y() < cb.y() : ca.x() < cb.x();
+                   });
+  return located;
+}
+
+PictureQrCodes LocateQrCodesInPicture(ByteView bytes, QSize searchBox) {
+  return LocateQrCodes(DecodePicture(bytes, searchBox, DecodedPixels::Brightness));
+}
+
+QStringList FindQrCodes(const QImage& picture) { return LocateQrCodes(picture).texts(); }
+
 QStringList FindQrCodesInPicture(ByteView bytes, QSize searchBox) {
-  return FindQrCodes(DecodePicture(bytes, searchBox, DecodedPixels::Brightness));
+  return LocateQrCodesInPicture(bytes, searchBox).texts();
 }
 
 }  // namespace plakora

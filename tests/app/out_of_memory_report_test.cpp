@@ -99,7 +99,7 @@ class HungryWork : public PictureWork {
     RunOutOfMemory();
     return {};
   }
-  QStringList readQrCodes(const ByteBuffer&, QSize) override { return {}; }
+  PictureQrCodes readQrCodes(const ByteBuffer&, QSize) override { return {}; }
 };
 
 TEST_F(OutOfMemory, WhileTheWindowLoadsAPictureIsReportedByTheGuiThread) {

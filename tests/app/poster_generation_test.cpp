@@ -44,6 +44,15 @@ namespace {
 QTemporaryDir* home = nullptr;
 
 QString Desktop() { return home->filePath("Desktop"); }
+
+// Two small codes in opposite corners of a phone-sized picture: the poster cannot show both
+// readable, however the picture is placed.
+QImage CodesTooFarApart() {
+  QImage picture = test::GreenPicture(QSize(1242, 1678));
+  test::DrawQrCode(picture, "wxp://f2f0plakora测试", QRectF(40, 40, 90, 90));
+  test::DrawQrCode(picture, "wxp://f2f0plakora测试二", QRectF(1110, 1545, 90, 90));
+  return picture;
+}
 QString Folder() { return Desktop() + "/微信收款码海报文件夹"; }
 QString Poster(const QString& name) { return Folder() + "/" + name; }
 
@@ -155,7 +164,7 @@ class GatedWork : public PictureWork {
     if (cancelled.load()) return {QImage(), PictureProblem::Cancelled, nullptr, {}};
     return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background);
   }
-  QStringList readQrCodes(const ByteBuffer& bytes, QSize searchBox) override {
+  PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) override {
     return DecodingPictureWork().readQrCodes(bytes, searchBox);
   }
   void release() {
@@ -295,45 +304,53 @@ class PosterGenerationTest : public QObject {
     QVERIFY(CountPixels(poster, {61, 390, 264, 32}, IsNearWhite) > 100);
   }
 
-  // The amount label is 40 × 40 at (178, 20) in the header; its font is 37 px.
+  // The amount label is 40 × 40 at (178, 20) in the header; its font is 37 px. A wider amount
+  // may spread between the ink of "号设备" (to column 170) and of "元付款码" (from 229), centred
+  // on the label: columns 171 to 224.
   void amountIsDrawnWholeOrRefused_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");  // the amount on the poster and in its name
-    QTest::addColumn<bool>("asTyped");   // drawn at the label's own size, as before
+    QTest::addColumn<bool>("asTyped");   // drawn at the label's own font size, as before
+    QTest::addColumn<int>("inkHeight");  // at least, where it had to shrink
     QTest::addColumn<bool>("refused");
-    QTest::newRow("1 digit") << "5"
-                             << "5" << true << false;
-    QTest::newRow("2 digits") << "10"
-                              << "10" << true << false;
-    QTest::newRow("2 wide digits") << "99"
-                                   << "99" << false << false;
-    QTest::newRow("3 digits") << "100"
-                              << "100" << false << false;
-    QTest::newRow("decimal") << "9.9"
-                             << "9.9" << false << false;
-    QTest::newRow("4 digits") << "1000"
-                              << "1000" << false << false;
-    QTest::newRow("4 wide digits") << "8888"
-                                   << "8888" << false << false;
-    QTest::newRow("5 digits") << "12345"
-                              << "12345" << false << false;
-    QTest::newRow("cents") << "100.00"
-                           << "100.00" << false << false;
-    QTest::newRow("full-width digits") << "１０"
-                                       << "10" << true << false;
-    QTest::newRow("2 CJK") << "壹佰"
-                           << "壹佰" << false << false;
-    QTest::newRow("4 CJK") << "壹仟贰佰"
-                           << "壹仟贰佰" << false << true;
-    QTest::newRow("7 digits") << "1234567"
-                              << "1234567" << false << true;
-    QTest::newRow("12 characters") << "1234567890.5"
-                                   << "1234567890.5" << false << true;
+
+    struct Row {
+      const char* name;
+      const char* typed;
+      const char* shown;
+      bool asTyped;
+      int inkHeight;
+      bool refused;
+    };
+    const Row rows[] = {
+        {"1 digit", "5", "5", true, 0, false},
+        {"2 digits", "10", "10", true, 0, false},
+        {"2 wide digits", "99", "99", true, 0, false},
+        {"decimal", "9.9", "9.9", false, 23, false},
+        {"3 digits", "100", "100", false, 23, false},
+        {"4 digits", "1000", "1000", false, 17, false},
+        {"thousands separator", "1,000", "1,000", false, 17, false},
+        {"cents", "0.01", "0.01", false, 18, false},
+        {"4 wide digits", "8888", "8888", false, 15, false},
+        {"5 digits", "12345", "12345", false, 12, false},
+        {"hundred with cents", "100.00", "100.00", false, 11, false},
+        {"full-width digits", "１０", "10", true, 0, false},
+        {"2 CJK", "壹佰", "壹佰", false, 20, false},
+        {"4 CJK", "壹仟贰佰", "壹仟贰佰", false, 12, false},
+        {"7 CJK", "壹仟贰佰叁拾肆", "壹仟贰佰叁拾肆", false, 0, true},
+        {"9 digits", "123456789", "123456789", false, 0, true},
+        {"12 characters", "1234567890.5", "1234567890.5", false, 0, true},
+    };
+    for (const Row& row : rows) {
+      QTest::newRow(row.name) << QString::fromUtf8(row.typed) << QString::fromUtf8(row.shown)
+                              << row.asTyped << row.inkHeight << row.refused;
+    }
   }
   void amountIsDrawnWholeOrRefused() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(bool, asTyped);
+    QFETCH(int, inkHeight);
     QFETCH(bool, refused);
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
@@ -342,6 +359,7 @@ class PosterGenerationTest : public QObject {
     TypeAmount(window, typed);
     const QImage drawn = Paint(&window);
     const QRect label(178, 20, 40, 40);
+    const QRect room(171, 20, 54, 40);
     const QString name = "1号设备" + shown + "元";
     Generate(window);
     if (refused) {
@@ -351,23 +369,23 @@ class PosterGenerationTest : public QObject {
     }
     QCOMPARE(window.statusEdit()->text(), "生成完毕 -> " + name + "，图片中没有二维码");
     QVERIFY(QFile::exists(Poster(name + ".jpg")));
-    // Nothing outside the label changes, and no ink reaches its edges, where it would be cut.
+    // Nothing outside the room changes, and no ink reaches its edges, where it would touch the
+    // header's texts.
     const QRect ink = DifferenceBounds(drawn, empty, QRect(0, 0, 384, 80));
+    const QString seen =
+        QString("ink %1,%2 %3×%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
     QVERIFY(!ink.isNull());
-    QVERIFY2(label.adjusted(1, 1, -1, -1).contains(ink), qPrintable(QString("ink %1,%2 %3×%4")
-                                                                        .arg(ink.x())
-                                                                        .arg(ink.y())
-                                                                        .arg(ink.width())
-                                                                        .arg(ink.height())));
+    QVERIFY2(room.adjusted(1, 1, -1, -1).contains(ink), qPrintable(seen));
     // Centred as before.
     QVERIFY(std::abs((ink.left() - label.left()) - (label.right() - ink.right())) <= 2);
+    QVERIFY2(ink.height() >= inkHeight, qPrintable(seen));
     if (asTyped) {
       QImage expected = empty;
       QPainter painter(&expected);
-      painter.setClipRect(label);
-      DrawCaption(painter, label, shown, window.amountLabel()->font(), Qt::black, Qt::AlignCenter);
+      painter.setClipRect(room);
+      DrawCaption(painter, room, shown, window.amountLabel()->font(), Qt::black, Qt::AlignCenter);
       painter.end();
-      QCOMPARE(drawn.copy(label), expected.copy(label));
+      QCOMPARE(drawn.copy(room), expected.copy(room));
     }
   }
 
@@ -495,10 +513,11 @@ class PosterGenerationTest : public QObject {
     QTest::addColumn<QString>("status");
     QTest::newRow("clear code where the poster leaves room")
         << QRectF(340, 580, 560, 560) << "生成完毕 -> 1号设备10元";
+    // The picture is placed so that header and caption leave the code clear.
     QTest::newRow("code under the header strip")
-        << QRectF(400, 20, 220, 220) << "生成完毕 -> 1号设备10元，二维码无法识别";
+        << QRectF(400, 20, 220, 220) << "生成完毕 -> 1号设备10元";
     QTest::newRow("code under the caption")
-        << QRectF(480, 1250, 180, 180) << "生成完毕 -> 1号设备10元，二维码无法识别";
+        << QRectF(480, 1250, 180, 180) << "生成完毕 -> 1号设备10元";
     QTest::newRow("no code") << QRectF() << "生成完毕 -> 1号设备10元，图片中没有二维码";
   }
   void posterIsCheckedForTheQrCodeOfThePicture() {
@@ -509,8 +528,13 @@ class PosterGenerationTest : public QObject {
     QCOMPARE(GeneratePosterOf(picture).status, status);
   }
 
-  // What the written poster file still shows, read back as a customer's phone would: the
-  // header strip and the caption cover codes under them, and the stretch loses codes too small.
+  void codesThatCannotAllBeShownAreReportedLost() {
+    QCOMPARE(GeneratePosterOf(CodesTooFarApart()).status,
+             QString("生成完毕 -> 1号设备10元，二维码无法识别"));
+  }
+
+  // What the written poster file still shows, read back as a customer's phone would: codes
+  // under the header strip or the caption, or too small once stretched, are placed clear.
   void posterFileKeepsWhatThePosterShows_data() {
     QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<QList<PlacedCode>>("codes");
@@ -528,14 +552,15 @@ class PosterGenerationTest : public QObject {
         << QList<PlacedCode>{{kWeChatCode, {321, 539, 600, 600}, test::QrText::Utf8WithoutEci}}
         << QStringList{kWeChatCode};
     QTest::newRow("under the header strip")
-        << phone << QList<PlacedCode>{{kWeChatCode, {521, 20, 200, 200}}} << QStringList{};
-    // Level H survives the caption's strokes across a larger code; this one they cover.
+        << phone << QList<PlacedCode>{{kWeChatCode, {521, 20, 200, 200}}}
+        << QStringList{kWeChatCode};
     QTest::newRow("under the caption")
-        << phone << QList<PlacedCode>{{kWeChatCode, {480, 1250, 180, 180}}} << QStringList{};
-    // 57 modules of 2 px become about 19 poster pixels.
+        << phone << QList<PlacedCode>{{kWeChatCode, {480, 1250, 180, 180}}}
+        << QStringList{kWeChatCode};
+    // 57 modules of 2 px would become about 19 poster pixels stretched.
     QTest::newRow("too small for the poster")
         << QSize(2400, 3200) << QList<PlacedCode>{{kLongUrlCode, {1140, 1540, 114, 114}}}
-        << QStringList{};
+        << QStringList{kLongUrlCode};
     QTest::newRow("no code") << phone << QList<PlacedCode>{} << QStringList{};
     // Reading order goes by centres: the small code starts lower but its centre is higher.
     QTest::newRow("two codes, higher centre first")
@@ -572,9 +597,7 @@ class PosterGenerationTest : public QObject {
   // a new picture replaces them.
   void qrCodesFollowThePictureShown() {
     QTemporaryDir dir;
-    QImage coded = test::GreenPicture(QSize(1242, 1678));
-    test::DrawQrCode(coded, "wxp://f2f0plakora测试", QRectF(400, 20, 220, 220));
-    QVERIFY(coded.save(dir.filePath("coded.png"), "PNG"));
+    QVERIFY(CodesTooFarApart().save(dir.filePath("coded.png"), "PNG"));
     QVERIFY(test::GreenPicture(QSize(1242, 1678)).save(dir.filePath("plain.png"), "PNG"));
     QFile damaged(dir.filePath("damaged.png"));
     QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("not a picture") > 0);
@@ -675,17 +698,16 @@ class PosterGenerationTest : public QObject {
     QFETCH(QStringList, steps);
     QFETCH(bool, red);
     QTemporaryDir dir;
-    // A code where the poster leaves it readable, one under the header strip, and no picture.
+    // A code where the poster leaves it readable, codes the poster loses, and no picture.
     const auto makeFixture = [&dir](const QString& name) {
       const QString path = dir.filePath(name);
       if (name == "damaged.png") {
         QFile damaged(path);
         return damaged.open(QIODevice::WriteOnly) && damaged.write("not a picture") > 0;
       }
+      if (name != "clear.png") return CodesTooFarApart().save(path, "PNG");
       QImage picture = test::GreenPicture(QSize(1242, 1678));
-      const QRectF symbol =
-          name == "clear.png" ? QRectF(340, 580, 560, 560) : QRectF(400, 20, 220, 220);
-      test::DrawQrCode(picture, "wxp://f2f0plakora测试", symbol);
+      test::DrawQrCode(picture, "wxp://f2f0plakora测试", QRectF(340, 580, 560, 560));
       return picture.save(path, "PNG");
     };
     QStringList answers;

@@ -27,6 +27,8 @@ const QString kLong = QStringLiteral(
     "https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4&t="
     "77777777777777777777777777777777777777777777777777777777777777");
 constexpr QSize kPicture{1242, 1678};
+// Where a poster picture made for the layout has its code.
+constexpr QPointF kMiddle{621, 740};
 // The picture is stretched to the 390 × 520 box: a module shrinks least across.
 constexpr double kStretch = std::min(390.0 / 1242, 520.0 / 1678);
 // Pixels per module within this of the limit may go either way: the check measures the code's
@@ -57,12 +59,14 @@ class PosterQrAgreementTest : public QObject {
     QTest::addColumn<int>("grey");             // of the dark modules, on white
     QTest::addColumn<int>("blur");             // radius in picture pixels
     QTest::addColumn<int>("quality");          // of the picture's JPEG; 0 for PNG
+    QTest::addColumn<QPointF>("centre");       // of the code, in picture pixels
 
     struct Row {
       const char* name;
       const QString& text;
       double modulePixels, phase;
       int grey, blur, quality;
+      QPointF centre = kMiddle;
     };
     const Row rows[] = {
         // Sizes across the limit.
@@ -103,15 +107,23 @@ class PosterQrAgreementTest : public QObject {
         {"long grey 180 blur 3 quality 30", kLong, 2.8, 0.33, 180, 3, 30},
         {"long grey 200 blur 5 quality 30", kLong, 4.0, 0, 200, 5, 30},
         {"short grey 120 blur 1 quality 70", kShort, 1.9, 0.67, 120, 1, 70},
+        // Codes the header or the caption would cover: the picture is fitted around them.
+        {"short under the header", kShort, 3.0, 0, 0, 0, 0, {621, 120}},
+        {"long under the header", kLong, 2.5, 0.33, 0, 0, 90, {300, 150}},
+        {"short under the caption", kShort, 2.6, 0, 0, 0, 0, {621, 1300}},
+        {"long at the right edge", kLong, 2.4, 0.67, 0, 0, 0, {1200, 700}},
+        {"short under the header grey 160 blur 2", kShort, 2.8, 0, 160, 2, 70, {900, 100}},
+        {"long under the caption grey 190", kLong, 3.0, 0.33, 190, 0, 0, {500, 1350}},
     };
     for (const Row& row : rows) {
       QTest::newRow(row.name) << row.text << row.modulePixels << row.phase << row.grey << row.blur
-                              << row.quality;
+                              << row.quality << row.centre;
     }
   }
 
   // Silent only where the engine reads the code; never "lost" where the engine and zbar both
-  // read it; "too small" exactly below the limit.
+  // read it; "too small" exactly below the limit, as the engine measures the code on the poster
+  // (a code the poster would have covered or shrunk is shown larger than drawn).
   void verdictFollowsWeChat() {
     QFETCH(QString, text);
     QFETCH(double, modulePixels);
@@ -119,12 +131,14 @@ class PosterQrAgreementTest : public QObject {
     QFETCH(int, grey);
     QFETCH(int, blur);
     QFETCH(int, quality);
+    QFETCH(QPointF, centre);
 
     QImage picture = GreenPicture(kPicture);
     const double module = modulePixels / kStretch;
     QImage probe(1, 1, QImage::Format_RGB32);
-    const double side = DrawQrCode(probe, text, {0, 0, 1, 1}) * module;
-    const QPointF corner(621 - side / 2 + phase * module, 740 - side / 2 + phase * module);
+    const int modules = DrawQrCode(probe, text, {0, 0, 1, 1});
+    const double side = modules * module;
+    const QPointF corner = centre - QPointF(side, side) / 2 + QPointF(phase, phase) * module;
     DrawQrCode(picture, text, {corner, QSizeF(side, side)}, QrText::Utf8WithEci,
                QColor(grey, grey, grey));
     picture = Blurred(picture, blur);
@@ -140,11 +154,20 @@ class PosterQrAgreementTest : public QObject {
     QVERIFY2(status.startsWith(kDone), qPrintable(status));
     const QString note = status.mid(kDone.size());
 
-    const bool weChat = WeChatReads(PosterFile()).contains(text);
+    bool weChat = false;
+    double posterModule = modulePixels;
+    for (const WeChatCode& code : WeChatFinds(PosterFile())) {
+      if (code.text != text) continue;
+      weChat = true;
+      posterModule = code.side / modules;
+    }
     const bool zbar = ZbarReads(PosterFile()).contains(text);
     const QString seen =
         QStringLiteral("status \"%1\", WeChat %2, zbar %3")
-            .arg(status, weChat ? "reads" : "reads nothing", zbar ? "reads" : "reads nothing");
+            .arg(status,
+                 weChat ? QStringLiteral("reads %1 px modules").arg(posterModule, 0, 'f', 2)
+                        : QStringLiteral("reads nothing"),
+                 zbar ? "reads" : "reads nothing");
     if (!weChat) QVERIFY2(!note.isEmpty(), qPrintable("silent on a code WeChat misses: " + seen));
     if (weChat && zbar) {
       QVERIFY2(!note.contains(QStringLiteral("无法识别")) &&
@@ -152,10 +175,10 @@ class PosterQrAgreementTest : public QObject {
                qPrintable("a readable code called lost: " + seen));
     }
     if (note == PosterQrNote(PosterQrVerdict::TooSmall)) {
-      QVERIFY2(modulePixels < kSmallestSafeModulePixels + kSizeTolerance, qPrintable(seen));
+      QVERIFY2(posterModule < kSmallestSafeModulePixels + kSizeTolerance, qPrintable(seen));
     }
     if (note.isEmpty()) {
-      QVERIFY2(modulePixels >= kSmallestSafeModulePixels - kSizeTolerance,
+      QVERIFY2(posterModule >= kSmallestSafeModulePixels - kSizeTolerance,
                qPrintable("small code not flagged: " + seen));
     }
   }

@@ -5,20 +5,38 @@
 #include <zbar.h>
 
 #include <QFile>
+#include <cmath>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/wechat_qrcode.hpp>
+#include <vector>
 
 namespace plakora::test {
 
-QStringList WeChatReads(const QString& path) {
+QList<WeChatCode> WeChatFinds(const QString& path) {
   static cv::wechat_qrcode::WeChatQRCode engine;
   const cv::Mat picture = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
-  QStringList texts;
-  if (picture.empty()) return texts;
-  for (const std::string& text : engine.detectAndDecode(picture)) {
-    texts.append(QString::fromStdString(text));
+  QList<WeChatCode> codes;
+  if (picture.empty()) return codes;
+  std::vector<cv::Mat> corners;
+  const std::vector<std::string> texts = engine.detectAndDecode(picture, corners);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    double sides = 0;
+    if (i < corners.size() && corners[i].rows == 4) {
+      for (int c = 0; c < 4; ++c) {
+        const int next = (c + 1) % 4;
+        sides += std::hypot(corners[i].at<float>(c, 0) - corners[i].at<float>(next, 0),
+                            corners[i].at<float>(c, 1) - corners[i].at<float>(next, 1));
+      }
+    }
+    codes.append({QString::fromStdString(texts[i]), sides / 4});
   }
+  return codes;
+}
+
+QStringList WeChatReads(const QString& path) {
+  QStringList texts;
+  for (const WeChatCode& code : WeChatFinds(path)) texts.append(code.text);
   return texts;
 }
 

@@ -136,7 +136,7 @@ class NeverEndingWork : public PictureWork {
     if (inDecode_) WaitForever();
     return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background);
   }
-  QStringList readQrCodes(const ByteBuffer&, QSize) override {
+  PictureQrCodes readQrCodes(const ByteBuffer&, QSize) override {
     WaitForever();
     return {};
   }
