@@ -29,7 +29,8 @@ double WhiteCaptionContrast(const QImage& picture, QRect area) {
   luminances.reserve(static_cast<std::size_t>(area.width()) * area.height());
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) luminances.push_back(RelativeLuminance(row[x]));
+    for (int x = area.left(); x <= area.right(); ++x)
+      luminances.push_back(RelativeLuminance(row[x]));
   }
   const std::size_t tenth = std::max<std::size_t>(1, luminances.size() / 10);
   std::nth_element(luminances.begin(), luminances.begin() + static_cast<std::ptrdiff_t>(tenth - 1),

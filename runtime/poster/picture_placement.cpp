@@ -11,6 +11,9 @@ namespace {
 
 // Readers want a light margin of four modules around a code.
 constexpr double kQuietModules = 4;
+// WeChat's engine misses codes squashed more than about 1.6 times as much one way as the other,
+// as a stretched phone screenshot (9 : 19.5) squashes them.
+constexpr double kMostStretchDistortion = 1.5;
 // The smallest code there is: where a code's modules are unknown, its margin is taken as if
 // it had this few, which gives the widest margin.
 constexpr double kFewestModules = 21;
@@ -22,8 +25,8 @@ double ModuleOf(const FoundQrCode& code) {
 
 bool StaysClearStretched(const FoundQrCode& code, double sx, double sy,
                          const CodeClearance& clearance) {
-  const QRectF stretched(code.bounds.left() * sx, code.bounds.top() * sy,
-                         code.bounds.width() * sx, code.bounds.height() * sy);
+  const QRectF stretched(code.bounds.left() * sx, code.bounds.top() * sy, code.bounds.width() * sx,
+                         code.bounds.height() * sy);
   const QRectF clear(clearance.clearArea);
   const bool inside = stretched.left() >= clear.left() && stretched.top() >= clear.top() &&
                       stretched.right() <= clear.right() && stretched.bottom() <= clear.bottom();
@@ -85,7 +88,9 @@ PicturePlacement PlacePicture(const PictureQrCodes& codes, const CodeClearance& 
   if (codes.codes.empty() || size.isEmpty()) return placement;
   const double sx = clearance.box.width() / size.width();
   const double sy = clearance.box.height() / size.height();
-  if (std::all_of(codes.codes.begin(), codes.codes.end(), [&](const FoundQrCode& code) {
+  const bool fairlyEven = std::max(sx, sy) / std::min(sx, sy) <= kMostStretchDistortion;
+  if (fairlyEven &&
+      std::all_of(codes.codes.begin(), codes.codes.end(), [&](const FoundQrCode& code) {
         return StaysClearStretched(code, sx, sy, clearance);
       })) {
     return placement;
@@ -171,8 +176,8 @@ QImage DrawPlacedPicture(const QImage& picture, const PicturePlacement& placemen
                          int(std::lround(drawn.top() + (source.bottom() + 1) * perPixel)));
   const QSize targetSize(targetEnd.x() - targetTopLeft.x(), targetEnd.y() - targetTopLeft.y());
   if (targetSize.isEmpty()) return out;
-  const QImage scaled = picture.copy(source).scaled(targetSize, Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation);
+  const QImage scaled =
+      picture.copy(source).scaled(targetSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (scaled.isNull()) return {};
   painter.drawImage(targetTopLeft, scaled);
   return out;

@@ -16,14 +16,15 @@ namespace plakora {
 
 // What the poster leaves for the codes.
 struct CodeClearance {
-  QSize box;                   // the base picture's box, which a stretched picture fills
-  QRect clearArea;             // box pixels no other control covers: below the header,
-                               // above the caption, inside the poster's columns
+  QSize box;                    // the base picture's box, which a stretched picture fills
+  QRect clearArea;              // box pixels no other control covers: below the header,
+                                // above the caption, inside the poster's columns
   double smallestModulePixels;  // below this a stretched code counts as unreadable
 };
 
 struct PicturePlacement {
-  // Stretched to the whole box, as every picture whose codes stay clear that way is drawn.
+  // Stretched to the whole box, as every picture is drawn whose codes stay clear, large enough
+  // and not squashed too much that way.
   bool stretched = true;
   // Otherwise, in box pixels: the whole picture, aspect kept, and around its codes the room
   // they need to be read (four modules on each side).

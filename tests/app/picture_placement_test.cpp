@@ -58,13 +58,18 @@ QImage WidePhoto() {
   return picture;
 }
 
-// A phone's screenshot of the payment page: a status bar, then a white card that fills the
-// screen with the code in its middle.
+// A phone's screenshot of the payment page: a status bar, then a white page with the code.
 QImage PhoneScreenshot() {
-  QImage picture = Filled({1080, 2340}, Qt::white);
-  QPainter(&picture).fillRect(QRect(0, 0, 1080, 120), QColor(237, 237, 237));
-  DrawQrCode(picture, kCode, {240, 870, 600, 600});
+  QImage picture = Filled({1080, 1920}, Qt::white);
+  QPainter(&picture).fillRect(QRect(0, 0, 1080, 90), QColor(237, 237, 237));
+  DrawQrCode(picture, kCode, {240, 700, 600, 600});
   return picture;
+}
+
+// A 9 : 20 screenshot of a payment page in WeChat's green, whose code, squashed by the
+// stretch, WeChat's engine does not read.
+QImage TallPhoneScreenshot() {
+  return QImage(QStringLiteral(PLAKORA_TEST_FIXTURES "/tall_phone_screenshot.png"));
 }
 
 // A poster picture made for the window: WeChat's green, the code where the layout wants it.
@@ -87,18 +92,21 @@ class PicturePlacementTest : public QObject {
   void everyPictureGivesAPosterThatPays_data() {
     QTest::addColumn<MakePicture>("picture");  // none: the built-in picture
     QTest::addColumn<QByteArray>("format");
-    QTest::addColumn<bool>("halo");           // the caption needs one on this picture
+    QTest::addColumn<bool>("halo");              // the caption needs one on this picture
     QTest::addColumn<QByteArray>("sameAsEver");  // the poster's SHA-256, where it worked before
 
     using Make = MakePicture;
-    QTest::newRow("square code alone") << Make([] { return CodeAlone(400); }) << QByteArray("PNG")
-                                       << true << QByteArray();
+    QTest::newRow("square code alone")
+        << Make([] { return CodeAlone(400); }) << QByteArray("PNG") << true << QByteArray();
     QTest::newRow("small square code alone")
         << Make([] { return CodeAlone(150); }) << QByteArray("JPG") << true << QByteArray();
     QTest::newRow("wide photo, code near its top")
         << Make(WidePhoto) << QByteArray("JPG") << false << QByteArray();
+    // 16 : 9, stretched as it is: its code stays square enough.
     QTest::newRow("phone screenshot")
         << Make(PhoneScreenshot) << QByteArray("PNG") << true << QByteArray();
+    QTest::newRow("tall phone screenshot")
+        << Make(TallPhoneScreenshot) << QByteArray("PNG") << false << QByteArray();
     QTest::newRow("made for the layout")
         << Make(MadeForTheLayout) << QByteArray("PNG") << false
         << QByteArray("82b54d01788362717ddea0c5f68694bead3f62c8677d78fb39897e6a5b997306");
@@ -119,15 +127,16 @@ class PicturePlacementTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     if (picture) {
       answers << dir.filePath("picture." + format.toLower());
-      QVERIFY(picture().save(answers.first(), format.constData(), 95));
+      const QImage made = picture();
+      QVERIFY(!made.isNull());
+      QVERIFY(made.save(answers.first(), format.constData(), 95));
       QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     }
     QVERIFY(ClickAndWait(window, window.generateButton()));
     // Not even a warning: the code is there and large enough.
-    const QString expectedStatus =
-        picture ? kDone : kDone + QStringLiteral("，图片中没有二维码");
+    const QString expectedStatus = picture ? kDone : kDone + QStringLiteral("，图片中没有二维码");
     QCOMPARE(window.statusEdit()->text(), expectedStatus);
-    if (picture) QVERIFY(WeChatReads(PosterFile()).contains(kCode));
+    if (picture) QCOMPARE(WeChatReads(PosterFile()).size(), 1);
 
     // The white letters on their halo: dark pixels in the caption's box where the picture
     // beneath has none.

@@ -39,18 +39,46 @@ struct Case {
 
 const Case kCases[] = {
     {"MadeForTheLayout",
-     [] { return WithCode(GreenPicture({1242, 1678}), {471, 590, 300, 300}); }, true},
-    {"PhoneScreenshot",
-     [] { return WithCode(Filled({1080, 2340}, Qt::white), {240, 900, 600, 600}); }, true},
-    {"NoCode", [] { return GreenPicture({800, 800}); }, true},
-    {"SquareCodeAlone", [] { return WithCode(Filled({400, 400}, Qt::white), {40, 40, 320, 320}); },
+     [] {
+       return WithCode(GreenPicture({1242, 1678}), {471, 590, 300, 300});
+     },
+     true},
+    {"WidePhoneScreenshot",
+     [] {
+       return WithCode(Filled({1080, 1920}, Qt::white), {240, 700, 600, 600});
+     },
+     true},
+    // Stretched, its code would be squashed 1.63 : 1, more than WeChat's engine reads.
+    {"TallPhoneScreenshot",
+     [] {
+       return WithCode(Filled({1080, 2340}, Qt::white), {240, 900, 600, 600});
+     },
+     false},
+    {"NoCode",
+     [] {
+       return GreenPicture({800, 800});
+     },
+     true},
+    {"SquareCodeAlone",
+     [] {
+       return WithCode(Filled({400, 400}, Qt::white), {40, 40, 320, 320});
+     },
      false},
     {"SmallSquareCodeAlone",
-     [] { return WithCode(Filled({120, 120}, Qt::white), {12, 12, 96, 96}); }, false},
+     [] {
+       return WithCode(Filled({120, 120}, Qt::white), {12, 12, 96, 96});
+     },
+     false},
     {"WidePhotoCodeNearItsTop",
-     [] { return WithCode(GreenPicture({1920, 1080}), {1500, 40, 250, 250}); }, false},
+     [] {
+       return WithCode(GreenPicture({1920, 1080}), {1500, 40, 250, 250});
+     },
+     false},
     {"CodeTooSmallOnceStretched",
-     [] { return WithCode(GreenPicture({1242, 1678}), {596, 715, 50, 50}); }, false},
+     [] {
+       return WithCode(GreenPicture({1242, 1678}), {596, 715, 50, 50});
+     },
+     false},
 };
 
 class PlacePicture : public ::testing::TestWithParam<Case> {};
@@ -71,8 +99,8 @@ TEST_P(PlacePicture, KeepsTheStretchOrFitsTheCodesBetweenHeaderAndCaption) {
   EXPECT_NEAR(zone.center().y(), clear.center().y(), 0.01);
   // The aspect is kept, and the code lies inside its zone as it lies in the picture.
   const QSizeF size = codes.pictureSize;
-  EXPECT_NEAR(placement.picture.width() / size.width(),
-              placement.picture.height() / size.height(), 1e-9);
+  EXPECT_NEAR(placement.picture.width() / size.width(), placement.picture.height() / size.height(),
+              1e-9);
   const double scale = placement.picture.width() / size.width();
   const QRectF code = codes.codes.front().bounds;
   const QRectF placed(placement.picture.topLeft() + code.topLeft() * scale, code.size() * scale);
@@ -80,14 +108,13 @@ TEST_P(PlacePicture, KeepsTheStretchOrFitsTheCodesBetweenHeaderAndCaption) {
   EXPECT_GE(codes.codes.front().modulePixels * scale, kClearance.smallestModulePixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PlacePicture, ::testing::ValuesIn(kCases),
-                         test::RowName<Case>);
+INSTANTIATE_TEST_SUITE_P(Pictures, PlacePicture, ::testing::ValuesIn(kCases), test::RowName<Case>);
 
 // A wide picture whose code sits at its very top: the code's quiet zone runs past the picture's
 // top edge, and the box is larger than the placed picture on every side but its width.
 TEST(DrawPlacedPicture, FillsBeyondThePictureWithTheCodesLightAndTheEdgesColours) {
-  const QColor field(40, 120, 60);     // the picture's own colour, on every edge
-  const QColor light(250, 245, 210);   // the code's light modules and margin
+  const QColor field(40, 120, 60);    // the picture's own colour, on every edge
+  const QColor light(250, 245, 210);  // the code's light modules and margin
   QImage picture = Filled({900, 120}, field);
   DrawQrCode(picture, kCode, {400, 0, 100, 100}, test::QrText::Utf8WithEci, Qt::black, light);
   const PictureQrCodes codes = LocateQrCodes(picture);
@@ -127,8 +154,8 @@ TEST(DrawPlacedPicture, ScalesForPrintFromTheSamePlacement) {
   const QImage print = DrawPlacedPicture(picture, placement, kClearance.box, 3);
   ASSERT_EQ(print.size(), kClearance.box * 3);
   // The print poster is the screen poster, three times larger.
-  const QImage reduced = print.scaled(kClearance.box, Qt::IgnoreAspectRatio,
-                                      Qt::SmoothTransformation);
+  const QImage reduced =
+      print.scaled(kClearance.box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   long difference = 0;
   for (int y = 0; y < screen.height(); ++y) {
     for (int x = 0; x < screen.width(); ++x) {
