@@ -7,7 +7,9 @@
 #include <optional>
 #include <variant>
 
+#include "app/poster/amount_text.h"
 #include "device_numbers.h"
+#include "imaging/poster_geometry.h"
 
 namespace plakora::batch {
 namespace {
@@ -72,12 +74,34 @@ QString Quoted(const QString& name, const QString& value) {
   return QStringLiteral("%1 “%2”").arg(name, value);
 }
 
-// The amounts of --amounts; an empty one is most likely a slip of the comma.
+// "000" or "050": no one writes an amount so; it is what a thousands separator leaves.
+bool LooksLikeDigitGroup(const QString& typed) {
+  const QString amount = CleanAmount(typed);
+  return amount.size() >= 2 && amount[0] == u'0' && amount[1].isDigit();
+}
+
+// The amounts of --amounts; an empty one is most likely a slip of the comma, a piece that
+// starts with 0 the rest of a number written with thousands separators ("1,000").
 std::variant<QStringList, QString> AmountList(const QString& value) {
   const QStringList amounts = value.split(u',');
   for (qsizetype i = 0; i < amounts.size(); ++i) {
     if (amounts[i].trimmed().isEmpty()) {
       return QStringLiteral("第 %1 个金额是空的（空金额请用 --amount \"\"）").arg(i + 1);
+    }
+    if (LooksLikeDigitGroup(amounts[i])) {
+      // The whole number: the piece before and the groups that follow it.
+      qsizetype last = i;
+      while (last + 1 < amounts.size() && LooksLikeDigitGroup(amounts[last + 1])) ++last;
+      QStringList groups;
+      for (qsizetype j = std::max<qsizetype>(i - 1, 0); j <= last; ++j) {
+        groups.append(amounts[j].trimmed());
+      }
+      const QString number = groups.join(u',');
+      return QStringLiteral(
+                 "第 %1 个金额“%2”以 0 开头，逗号像是千位分隔符："
+                 "“%3”是一个金额时请用 --amount \"%3\"，或在 --amounts 中写作 %4")
+          .arg(i + 1)
+          .arg(amounts[i], number, groups.join(QString()));
     }
   }
   return amounts;
@@ -86,7 +110,7 @@ std::variant<QStringList, QString> AmountList(const QString& value) {
 std::optional<int> Scale(const QString& value) {
   bool ok = false;
   const int scale = value.trimmed().toInt(&ok);
-  return ok && scale >= 1 && scale <= kLargestScale ? std::optional(scale) : std::nullopt;
+  return ok && scale >= 1 && scale <= kLargestPosterScale ? std::optional(scale) : std::nullopt;
 }
 
 std::optional<double> PrintWidth(const QString& value) {
@@ -175,7 +199,7 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
         if (!scale) {
           return Refuse(QStringLiteral("%1：放大倍数是 1 到 %2 的整数")
                             .arg(Quoted(name, value))
-                            .arg(kLargestScale));
+                            .arg(kLargestPosterScale));
         }
         options.scale = *scale;
         break;
@@ -219,9 +243,10 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
   }
   if (options.print.page == PdfPage::A4 &&
       (options.print.widthMm > kA4WidthMm || options.print.heightMm() > kA4HeightMm)) {
-    return Refuse(QStringLiteral("--print-width “%1”：海报在 A4 纸上放不下（最宽 %2 毫米）")
-                      .arg(options.print.widthMm)
-                      .arg(std::min(kA4WidthMm, kA4HeightMm * 384 / 520), 0, 'f', 0));
+    return Refuse(
+        QStringLiteral("--print-width “%1”：海报在 A4 纸上放不下（最宽 %2 毫米）")
+            .arg(options.print.widthMm)
+            .arg(std::min(kA4WidthMm, kA4HeightMm * kPosterWidth / kPosterHeight), 0, 'f', 0));
   }
   if (options.devices.isEmpty()) {
     for (int device = kFirstDevice; device <= kLastDevice; ++device) options.devices.append(device);

@@ -9,7 +9,6 @@
 
 namespace plakora::batch {
 
-inline constexpr int kLargestScale = 4;
 inline constexpr double kSmallestPrintWidthMm = 20;
 inline constexpr double kLargestPrintWidthMm = 1000;
 

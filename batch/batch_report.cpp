@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace plakora::batch {
@@ -28,24 +29,32 @@ QString ProgressLine(qsizetype done, qsizetype count, const PosterOutcome& outco
 }
 
 QString Summary(const QList<PosterOutcome>& outcomes, const QString& folder) {
-  const auto written =
-      std::count_if(outcomes.cbegin(), outcomes.cend(),
-                    [](const PosterOutcome& outcome) { return outcome.written(); });
+  QString warned;
+  QString failed;
+  QSet<QString> reasons;
+  for (const PosterOutcome& outcome : outcomes) {
+    if (!outcome.written()) {
+      failed += QStringLiteral("  %1：%2\n").arg(outcome.name, outcome.failure);
+      reasons.insert(outcome.failure);
+    } else if (!outcome.warning.isEmpty()) {
+      warned += QStringLiteral("  %1：%2\n").arg(FileName(outcome), outcome.warning);
+    }
+  }
+  const qsizetype written = outcomes.size() - std::count_if(outcomes.cbegin(), outcomes.cend(),
+                                                            [](const PosterOutcome& outcome) {
+                                                              return !outcome.written();
+                                                            });
+  if (written == 0 && !outcomes.isEmpty()) {
+    // Nothing is in the folder: the reason is the news, once when every poster shares it.
+    const QString none = QStringLiteral("没有生成任何海报（共 %1 张）").arg(outcomes.size());
+    if (reasons.size() == 1) return none + QStringLiteral("：%1\n").arg(*reasons.cbegin());
+    return none + QStringLiteral("：\n") + failed;
+  }
   QString summary =
       written == outcomes.size()
           ? QStringLiteral("已生成 %1 张海报").arg(written)
           : QStringLiteral("已生成 %1 张海报（共 %2 张）").arg(written).arg(outcomes.size());
   summary += QStringLiteral("，保存在 %1\n").arg(QDir::toNativeSeparators(folder));
-
-  QString warned;
-  QString failed;
-  for (const PosterOutcome& outcome : outcomes) {
-    if (!outcome.written()) {
-      failed += QStringLiteral("  %1：%2\n").arg(outcome.name, outcome.failure);
-    } else if (!outcome.warning.isEmpty()) {
-      warned += QStringLiteral("  %1：%2\n").arg(FileName(outcome), outcome.warning);
-    }
-  }
   if (!warned.isEmpty()) summary += QStringLiteral("带警告的海报：\n") + warned;
   if (!failed.isEmpty()) summary += QStringLiteral("没有生成的海报：\n") + failed;
   return summary;

@@ -26,20 +26,28 @@ HANDLE ConsoleOf(std::FILE* stream) {
 }
 #endif
 
-void Print(std::FILE* stream, const QString& text) {
+// Writes `text` to a Windows console as it is; false when `stream` is no console.
+bool PrintToConsole([[maybe_unused]] std::FILE* stream, [[maybe_unused]] const QString& text) {
 #if PLAKORA_HAVE_WIDE_CONSOLE
   // The console's code page is the OEM one, which on most systems cannot say Chinese.
   if (HANDLE console = ConsoleOf(stream)) {
     std::fflush(stream);
     DWORD written = 0;
-    WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.utf16()),
+    WriteConsoleW(console, reinterpret_cast<const wchar_t*>(text.constData()),
                   static_cast<DWORD>(text.size()), &written, nullptr);
-    return;
+    return true;
   }
 #endif
-  const QByteArray bytes = text.toLocal8Bit();
+  return false;
+}
+
+void PrintBytes(std::FILE* stream, const QByteArray& bytes) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
   std::fflush(stream);
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  if (!PrintToConsole(stream, text)) PrintBytes(stream, text.toLocal8Bit());
 }
 
 }  // namespace
@@ -63,6 +71,12 @@ QStringList CommandLineArguments([[maybe_unused]] int argc, [[maybe_unused]] cha
 void PrintOut(const QString& text) { Print(stdout, text); }
 
 void PrintError(const QString& text) { Print(stderr, text); }
+
+PreparedError::PreparedError(const QString& text) : text_(text), bytes_(text.toLocal8Bit()) {}
+
+void PreparedError::write() const {
+  if (!PrintToConsole(stderr, text_)) PrintBytes(stderr, bytes_);
+}
 
 bool StandardErrorIsTerminal() {
 #if PLAKORA_HAVE_WIDE_CONSOLE

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,18 @@ QStringList CommandLineArguments(int argc, char** argv);
 // code page; elsewhere, and to files and pipes, in the system's encoding.
 void PrintOut(const QString& text);
 void PrintError(const QString& text);
+
+// Text for standard error made ready while memory is plentiful, for when it has run out:
+// write() allocates nothing.
+class PreparedError {
+ public:
+  explicit PreparedError(const QString& text);
+  void write() const;
+
+ private:
+  QString text_;      // for a Windows console, in UTF-16
+  QByteArray bytes_;  // elsewhere, in the system's encoding
+};
 
 // True when standard error goes to a terminal, where progress lines are wanted.
 bool StandardErrorIsTerminal();

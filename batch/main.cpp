@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cfenv>
-#include <new>
 
 #include "platform_features.h"
 
@@ -14,13 +13,13 @@
 
 #include "app/poster/poster_names.h"
 #include "app/startup/application_look.h"
-#include "app/startup/fatal_error.h"
 #include "app/window/main_window.h"
 #include "batch_arguments.h"
 #include "batch_help.h"
 #include "batch_report.h"
 #include "console.h"
 #include "imaging/poster_geometry.h"
+#include "out_of_memory_exit.h"
 #include "pdf_run.h"
 #include "poster_run.h"
 #include "runtime/picture/decode_picture.h"
@@ -35,8 +34,6 @@ int Refuse(const QString& error) {
   PrintError(QStringLiteral("plakora-batch: %1\n用 plakora-batch --help 查看用法。\n").arg(error));
   return kExitBadArguments;
 }
-
-void OutOfMemory() { ReportFatalError(QStringLiteral("内存不足")); }
 
 QtMessageHandler qtHandler = nullptr;
 
@@ -101,6 +98,7 @@ int Run(const BatchOptions& options) {
     window.preparePrintPosters({static_cast<double>(options.scale), false});
     size.scale = options.scale;
     size.smallestModulePixels = options.print.smallestModulePixels(kPosterWidth * options.scale);
+    size.dotsPerInch = options.print.dotsPerInch(kPosterWidth * options.scale);
   }
   if (const QString failure = LoadPicture(window, options.picture); !failure.isEmpty()) {
     return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, failure));
@@ -133,6 +131,7 @@ int Run(const BatchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallOutOfMemoryExit();
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
 #if PLAKORA_HAVE_MALLOPT
@@ -162,7 +161,6 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
-  std::set_new_handler(OutOfMemory);
   SetQtReaderAllocationLimit();
   ApplyApplicationLook();
   return Run(parsed.options);

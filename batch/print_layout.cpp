@@ -2,16 +2,12 @@
 #include "print_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "imaging/poster_geometry.h"
 #include "runtime/qr/poster_qr_check.h"
 
 namespace plakora::batch {
-namespace {
-
-constexpr double kLargestPictureScale = 4;
-
-}  // namespace
 
 double PrintLayout::heightMm() const { return widthMm * kPosterHeight / kPosterWidth; }
 
@@ -21,11 +17,15 @@ QSizeF PrintLayout::pageMm() const {
 
 double PrintLayout::pictureScale() const {
   const double pixels = widthMm / kMillimetresPerInch * kPrintDotsPerInch;
-  return std::clamp(pixels / kPosterWidth, 1.0, kLargestPictureScale);
+  return std::clamp(pixels / kPosterWidth, 1.0, double{kLargestPosterScale});
 }
 
 double PrintLayout::smallestModulePixels(double posterWidthPixels) const {
   return kSmallestSafeModuleMillimetres * posterWidthPixels / widthMm;
+}
+
+int PrintLayout::dotsPerInch(double posterWidthPixels) const {
+  return static_cast<int>(std::lround(posterWidthPixels / widthMm * kMillimetresPerInch));
 }
 
 }  // namespace plakora::batch

@@ -27,6 +27,8 @@ struct PrintLayout {
   // The side of the smallest QR code module that still reads on paper, in pixels of a poster
   // `posterWidthPixels` wide printed at this width.
   double smallestModulePixels(double posterWidthPixels) const;
+  // The whole dots per inch of a poster `posterWidthPixels` wide printed at this width.
+  int dotsPerInch(double posterWidthPixels) const;
 };
 
 }  // namespace plakora::batch

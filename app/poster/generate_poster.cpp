@@ -42,6 +42,7 @@ CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& requ
     return poster;
   }
   poster.smallestModulePixels = request.size.smallestModulePixels;
+  poster.dotsPerInch = request.size.dotsPerInch;
   const int scale = request.size.scale;
   poster.bitmap =
       CapturePosterImage(&window, {kPosterRegion.left * scale, kPosterRegion.top * scale,
@@ -62,7 +63,7 @@ PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expec
     return result;
   }
   const BgrxRows rows = RowsOf(poster.bitmap);
-  const ByteBuffer jpeg = EncodeJpeg(rows, kPosterJpegQuality);
+  const ByteBuffer jpeg = EncodeJpeg(rows, kPosterJpegQuality, poster.dotsPerInch);
   if (jpeg.empty()) {
     result.error = QStringLiteral("无法编码图片");
     return result;

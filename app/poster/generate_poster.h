@@ -21,6 +21,7 @@ inline constexpr int kPosterJpegQuality = 95;
 struct PosterSize {
   int scale = 1;  // times the window's 384 × 520
   double smallestModulePixels = kSmallestSafeModulePixels;
+  int dotsPerInch = 0;  // the printed resolution the JPEG tells of; 0: none, for screens
 };
 
 struct PosterRequest {
@@ -45,6 +46,7 @@ struct CapturedPoster {
   QString filePath;
   ByteBuffer bitmap;  // a 32-bit BMP file image
   double smallestModulePixels = kSmallestSafeModulePixels;
+  int dotsPerInch = 0;
   QString error;  // why there is nothing to write
   bool ok() const { return error.isEmpty(); }
 };

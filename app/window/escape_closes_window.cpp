@@ -17,15 +17,12 @@ bool EscapeClosesWindow::belongsToWindow(QObject* object) const {
 bool EscapeClosesWindow::eventFilter(QObject* watched, QEvent* event) {
   if (window_.isNull()) return false;
   const bool isEscape =
-      (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+      event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
   if (!isEscape || !belongsToWindow(watched)) return false;
-  if (event->type() == QEvent::KeyPress) {
-    // Closed once the key's handling is over, not from inside it.
-    QTimer::singleShot(0, window_, [window = window_] {
-      if (window) window->close();
-    });
-  }
+  // Closed once the key's handling is over, not from inside it.
+  QTimer::singleShot(0, window_, [window = window_] {
+    if (window) window->close();
+  });
   event->accept();
   return true;
 }

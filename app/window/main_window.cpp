@@ -40,7 +40,7 @@ namespace {
 
 // The built-in pictures print posters draw from: the header's made at this scale, the base
 // picture's own, which is larger than its box.
-constexpr int kPrintPictureScale = 4;
+constexpr int kPrintPictureScale = kLargestPosterScale;
 
 const char* ResourcePath(BuiltinPicture picture, bool forPrint) {
   switch (picture) {

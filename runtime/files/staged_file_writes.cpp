@@ -17,6 +17,7 @@
 #endif
 
 #include "file_error_reason.h"
+#include "write_whole.h"
 
 namespace plakora {
 namespace {
@@ -90,8 +91,7 @@ FileWriteResult StagedFileWrites::stage(const QString& path, ByteView bytes) {
       return {FileErrorReason(file.error())};
     }
   }
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
+  if (!WriteWhole(file, bytes) || !file.flush()) {
     const QString reason = FileErrorReason(file.error());
     file.remove();
     return {reason};

@@ -13,6 +13,8 @@ namespace plakora {
 // Writes many files with the guarantee WriteFileAtomically gives each, for one flush to disk:
 // each goes to a temporary file beside its target; commit() flushes them all to disk, then
 // renames each over its target. A failure at any point leaves the target as it was.
+// That one flush needs syncfs() (Linux). Without it each file is written with
+// WriteFileAtomically, flushed and put in place as it is staged, and commit() only reports them.
 class StagedFileWrites {
  public:
   StagedFileWrites() = default;

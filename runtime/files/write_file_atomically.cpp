@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "file_error_reason.h"
+#include "write_whole.h"
 
 namespace plakora {
 
@@ -14,8 +15,7 @@ FileWriteResult WriteFileAtomically(const QString& path, ByteView bytes) {
   // Writing straight into the target would defeat the point.
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) return {FileErrorReason(file.error())};
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+  if (!WriteWhole(file, bytes)) {
     const QString reason = FileErrorReason(file.error());
     file.cancelWriting();
     return {reason};

@@ -25,8 +25,10 @@ constexpr int kMaxScans = 100;
 // two bytes per sample at full size, 384 MB for a 48-megapixel CMYK photo. The pixels decoded
 // from it stay within kMaxDecodedPixelBytes.
 constexpr long kMaxCodecMemory = 400L << 20;
-// Past this size one such decode runs at a time, so the window's picture and its QR search
-// never hold two of them at once.
+// Past this size one such decode runs at a time in the process. A window's loading thread
+// decodes its picture and then reads its QR codes, one after the other; the slot makes a decode
+// on any other thread (another window's loader, as plakora-batch has one for its posters and
+// one for its PDF) wait, so that two of these buffers are never held at once.
 constexpr std::uint64_t kLargeCoefficientBytes = std::uint64_t{64} << 20;
 
 std::mutex& LargeDecodeSlot() {

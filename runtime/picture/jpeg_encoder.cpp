@@ -17,7 +17,7 @@ struct JpegWriting {
   unsigned long outputSize;
 };
 
-bool Compress(JpegWriting* writing, const BgrxRows* rows, int quality) {
+bool Compress(JpegWriting* writing, const BgrxRows* rows, int quality, int dotsPerInch) {
   j_compress_ptr codec = &writing->codec;
   if (setjmp(writing->trap.jump)) return false;
   jpeg_create_compress(codec);
@@ -34,6 +34,11 @@ bool Compress(JpegWriting* writing, const BgrxRows* rows, int quality) {
     codec->comp_info[c].v_samp_factor = 1;
   }
   codec->write_JFIF_header = TRUE;
+  if (dotsPerInch > 0) {
+    codec->density_unit = 1;  // dots per inch
+    codec->X_density = static_cast<UINT16>(dotsPerInch);
+    codec->Y_density = static_cast<UINT16>(dotsPerInch);
+  }
   jpeg_start_compress(codec, TRUE);
   while (codec->next_scanline < codec->image_height) {
     const std::uint8_t* row =
@@ -45,21 +50,22 @@ bool Compress(JpegWriting* writing, const BgrxRows* rows, int quality) {
   return true;
 }
 
-bool IsValid(const BgrxRows& rows, int quality) {
+bool IsValid(const BgrxRows& rows, int quality, int dotsPerInch) {
   constexpr std::int32_t kMaxSide = JPEG_MAX_DIMENSION;
   const std::ptrdiff_t rowBytes = std::ptrdiff_t{rows.width} * 4;
   return rows.top != nullptr && rows.width > 0 && rows.height > 0 && rows.width <= kMaxSide &&
          rows.height <= kMaxSide && (rows.stride >= rowBytes || rows.stride <= -rowBytes) &&
-         quality >= 1 && quality <= 100;
+         quality >= 1 && quality <= 100 && dotsPerInch >= 0 &&
+         dotsPerInch <= kLargestJfifDotsPerInch;
 }
 
 }  // namespace
 
-ByteBuffer EncodeJpeg(const BgrxRows& rows, int quality) {
-  if (!IsValid(rows, quality)) return {};
+ByteBuffer EncodeJpeg(const BgrxRows& rows, int quality, int dotsPerInch) {
+  if (!IsValid(rows, quality, dotsPerInch)) return {};
   JpegWriting writing{};
   writing.codec.err = ArmJpegErrorTrap(writing.trap);
-  const bool ok = Compress(&writing, &rows, quality);
+  const bool ok = Compress(&writing, &rows, quality, dotsPerInch);
   jpeg_destroy_compress(&writing.codec);
   ByteBuffer bytes;
   if (ok) bytes.assign(writing.output, writing.output + writing.outputSize);

@@ -1,23 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Decoded pictures of 1 MiB and more go into 2 MiB-aligned memory with a transparent
-// huge-page hint, on Linux only (elsewhere: plain Qt images).
-//
-// Measured 2026-12-12 with bench/ (release preset) on the project's shared VM: 2 vCPU AMD EPYC,
-// Debian bookworm, kernel 6.18, THP mode "madvise", other builds running (load 13-15). Medians:
-//
-//   window process (poster_driver, one picture       hint   hint and the last   plain Qt
-//   through the load button)                         only   block kept (32 MiB) images
-//   1242 x 1678 JPEG, 15 runs: load phase            39.7   36.3 ms             72.1 ms
-//                              minor page faults     3440   3499                4461
-//   6000 x 8000 JPEG, 5 runs:  load phase           196.2  219.5 ms            256.8 ms
-//                              minor page faults     6778   7102               10934
-//                              peak RSS              61.3   63.9 MB             60.6 MB
-//   picture_bench, box decode and scale on fresh
-//   memory (cold_memory:1), 2 x 5 repetitions       5.1-7.1  8.3-8.5 ms       26-28 ms
-//
-// The hint halves the load where every first write to a 4 KiB page faults. Keeping the last
-// freed block for the next picture gained nothing measurable and held up to 32 MiB, so it
-// went.
+// huge-page hint where the system takes one (elsewhere: plain Qt images). Each first write to a
+// fresh 4 KiB page faults; on huge pages a picture's load takes about half as long
+// (bench/RESULTS.md, "Huge pages for decoded pictures").
 #include "runtime/picture/picture_memory.h"
 
 #include "platform_features.h"

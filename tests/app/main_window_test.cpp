@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +20,7 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/control_factory.h"
 #include "app_test_support.h"
+#include "imaging/poster_geometry.h"
 
 using namespace plakora;
 using namespace plakora::test;
@@ -70,29 +71,50 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.pos(), QPoint((screen.width() - 390) / 2, (screen.height() - 670) / 2));
   }
 
+  // What the poster starts with follows the controls: device 1 and the amount in the box.
   void startStateOfTheControls() {
     MainWindow window;
     QCOMPARE(window.currentDeviceText(), QString("1号设备"));
+    QCOMPARE(window.deviceCombo()->currentIndex(), 0);
     QCOMPARE(window.deviceLabel()->caption(), QString("1"));
-    QCOMPARE(window.amountLabel()->caption(), QString("10"));
-    QCOMPARE(window.captionLabel()->caption(), QString("长按识别二维码"));
-    QCOMPARE(window.amountEdit()->text(), QString("10"));
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元"));
-    QCOMPARE(window.generateButton()->text(), QString("生成图片"));
-    QCOMPARE(window.previewButton()->text(), QString("预览"));
-    QCOMPARE(window.loadPictureButton()->text(), QString("载入图片"));
-    auto* group = qobject_cast<QGroupBox*>(window.control(ControlName::EditGroup));
-    QVERIFY(group);
-    QCOMPARE(group->title(), QString("修改区:"));
+    QCOMPARE(window.amountLabel()->caption(), window.amountEdit()->text());
     QVERIFY(window.control(ControlName::LoadPictureDialog) == nullptr);
+  }
 
-    QComboBox* combo = window.deviceCombo();
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-    QCOMPARE(items, QStringList({"1号设备", "2号设备", "3号设备", "4号设备", "5号设备"}));
-    QCOMPARE(combo->currentIndex(), 0);
-    QCOMPARE(window.amountEdit()->palette().color(QPalette::Text), QColor(0, 0, 255));
-    QCOMPARE(window.amountEdit()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  // The controls under the poster as they look at start: texts, faces, colours and places,
+  // against pixels this build drew with the offscreen platform on Debian 12 and that were
+  // checked by eye (tests/app/reference/). Font engines differ between systems, and under Wine
+  // the texts are Windows' own, so only there are they compared.
+  void controlsLookAsTheirReference() {
+    if (QGuiApplication::platformName() != "offscreen") {
+      QSKIP("the reference pixels are of the offscreen platform");
+    }
+    MainWindow window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    const QRect controls(0, kPosterHeight, 384, 642 - kPosterHeight);
+    const QImage shown = Paint(&window).copy(controls);
+    const QString path = PLAKORA_TEST_REFERENCES "/controls_at_start.png";
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    // Antialiasing may move a level or two between builds of the font engine; a text, colour
+    // or edge out of place moves far more.
+    qsizetype differing = shown.width() * shown.height();
+    if (reference.size() == shown.size()) {
+      differing = 0;
+      for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+          const QRgb a = shown.pixel(x, y);
+          const QRgb b = reference.pixel(x, y);
+          const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))});
+          if (most > 32) ++differing;
+        }
+      }
+    }
+    const QString actual = QDir::current().filePath("controls_at_start.actual.png");
+    if (differing > 0) shown.save(actual);
+    QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ from %2; this build's are in %3")
+                                            .arg(differing)
+                                            .arg(path, actual)));
   }
 
   void zOrderAndParents() {

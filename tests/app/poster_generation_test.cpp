@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +27,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "app/controls/caption_drawing.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
@@ -148,20 +148,25 @@ class TmpfsMount {
   QString failure_;
 };
 
-// Picture work that holds each decode until the test lets it go (or a newer load cancels it),
-// and counts how many decodes ever ran at once.
+// Picture work that holds every decode until the test lets it go, cancelled by a newer load or
+// not: two decodes the window let overlap would be held at once. Counts what it saw.
 class GatedWork : public PictureWork {
  public:
   PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
                                 const std::atomic<bool>& cancelled) override {
-    const int running = ++running_;
-    mostAtOnce_ = std::max(mostAtOnce_.load(), running);
     {
       std::unique_lock lock(mutex_);
-      open_.wait(lock, [&] { return released_ || cancelled.load(); });
+      ++started_;
+      mostAtOnce_ = std::max(mostAtOnce_, ++running_);
+      held_ = &cancelled;
+      open_.wait(lock, [&] { return released_; });
+      held_ = nullptr;
+      --running_;
+      if (cancelled.load()) {
+        ++cancelled_;
+        return {QImage(), PictureProblem::Cancelled, nullptr, {}};
+      }
     }
-    --running_;
-    if (cancelled.load()) return {QImage(), PictureProblem::Cancelled, nullptr, {}};
     return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background);
   }
   PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) override {
@@ -172,14 +177,33 @@ class GatedWork : public PictureWork {
     released_ = true;
     open_.notify_all();
   }
-  int mostAtOnce() const { return mostAtOnce_; }
+  // True while a decode is held that the window has cancelled since.
+  bool heldDecodeCancelled() const {
+    std::lock_guard lock(mutex_);
+    return held_ != nullptr && held_->load();
+  }
+  int started() const {
+    std::lock_guard lock(mutex_);
+    return started_;
+  }
+  int cancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+  }
+  int mostAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostAtOnce_;
+  }
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable open_;
   bool released_ = false;
-  std::atomic<int> running_{0};
-  std::atomic<int> mostAtOnce_{0};
+  const std::atomic<bool>* held_ = nullptr;
+  int started_ = 0;
+  int running_ = 0;
+  int mostAtOnce_ = 0;
+  int cancelled_ = 0;
 };
 
 QString SolidPng(const QTemporaryDir& dir, const QString& name, QColor colour) {
@@ -380,10 +404,13 @@ class PosterGenerationTest : public QObject {
     QVERIFY(std::abs((ink.left() - label.left()) - (label.right() - ink.right())) <= 2);
     QVERIFY2(ink.height() >= inkHeight, qPrintable(seen));
     if (asTyped) {
+      // The cleaned amount in black, centred on the label, at the label's own font size.
       QImage expected = empty;
       QPainter painter(&expected);
       painter.setClipRect(room);
-      DrawCaption(painter, room, shown, window.amountLabel()->font(), Qt::black, Qt::AlignCenter);
+      painter.setFont(window.amountLabel()->font());
+      painter.setPen(Qt::black);
+      painter.drawText(room, Qt::AlignCenter | Qt::TextDontClip, shown);
       painter.end();
       QCOMPARE(drawn.copy(room), expected.copy(room));
     }
@@ -662,6 +689,8 @@ class PosterGenerationTest : public QObject {
   }
 
   // A second load replaces the first, which stops; one decode runs at a time.
+  // The second load comes while the first is held in its decode: the window cancels the first
+  // and decodes the second only once the first has let go, one picture's memory at a time.
   void aSecondLoadReplacesTheFirst() {
     QTemporaryDir dir;
     QStringList answers = {SolidPng(dir, "blue.png", QColor(0, 0, 255)),
@@ -669,14 +698,25 @@ class PosterGenerationTest : public QObject {
     auto work = std::make_shared<GatedWork>();
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers), work);
     QVERIFY(ShowAndWaitForExposure(window));
+    QSignalSpy statusTexts(window.statusEdit(), &QLineEdit::textChanged);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QTRY_COMPARE(work->started(), 1);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
+    QTRY_VERIFY(work->heldDecodeCancelled());
+    QCOMPARE(work->started(), 1);
     work->release();
-    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
-    QTest::qWait(50);  // a stale result of the first load would arrive by now
+    // The second picture's QR codes come last, from the thread that loaded both: whatever the
+    // first load left to deliver has been delivered by then.
+    QTRY_VERIFY_WITH_TIMEOUT(work->started() == 2 && window.readyForPoster(), 30'000);
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
+    QCOMPARE(work->cancelled(), 1);
     QCOMPARE(work->mostAtOnce(), 1);
+    // Nothing of the replaced load reached the window, not even as a failure.
+    for (const QList<QVariant>& text : statusTexts) {
+      QVERIFY2(!text.front().toString().startsWith("载入失败"),
+               qPrintable(text.front().toString()));
+    }
   }
 
   // The status text stays as it is; a warning or a failure shows in red, and the whole text is

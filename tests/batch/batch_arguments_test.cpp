@@ -90,6 +90,22 @@ TEST(BatchArguments, AmountsKeepTheirOrderAndASingleAmountStaysWhole) {
   EXPECT_EQ(options.amounts, (QStringList{"1,000", "10", " 20", "", "50"}));
 }
 
+// Commas in --amounts part amounts, even where a piece could be the end of a larger number.
+TEST(BatchArguments, AmountsNotStartingWithZeroAreSeparateAmounts) {
+  for (const char* list : {"10,200,500", "0,5", "0.5,10", "1,0", "1,0.5", "1,0元"}) {
+    const ParsedArguments parsed = ParseBatchArguments({"--amounts", list});
+    EXPECT_EQ(parsed.request, BatchRequest::Run) << list << ": " << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.amounts, QString::fromUtf8(list).split(u',')) << list;
+  }
+}
+
+// "1,000" split at its comma would make a poster of 1元 and one of 000元.
+TEST(BatchArguments, AThousandsGroupInAmountsIsRefused) {
+  for (const char* list : {"1,000", "2,050", "10,1,000,000", "1,０００", "5,00元", "05"}) {
+    EXPECT_EQ(ParseBatchArguments({"--amounts", list}).request, BatchRequest::Refuse) << list;
+  }
+}
+
 TEST(BatchArguments, ValuesFollowWithASpaceOrAnEqualsSign) {
   const BatchOptions options =
       Parse({"--picture=a=b.jpg", "--out", "-dir", "--amount=--5", "--devices=2", "-q"}).options;

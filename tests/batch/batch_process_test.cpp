@@ -152,6 +152,31 @@ class BatchProcessTest : public QObject {
     QVERIFY(run.out.contains("1号设备1/2元：金额含有文件名不允许的字符 /"));
   }
 
+  // With nothing written, the summary names no folder it was saved in: it says why.
+  void noPosterWrittenSaysWhy_data() {
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one reason") << QStringList{"--amounts", "1/2"}
+                                << "没有生成任何海报（共 2 张）：金额含有文件名不允许的字符 /\n";
+    QTest::newRow("two reasons") << QStringList{"--amounts", "1/2,3:4"}
+                                 << "没有生成任何海报（共 4 张）：\n"
+                                    "  2号设备1/2元：金额含有文件名不允许的字符 /\n"
+                                    "  2号设备3:4元：金额含有文件名不允许的字符 :\n"
+                                    "  1号设备1/2元：金额含有文件名不允许的字符 /\n"
+                                    "  1号设备3:4元：金额含有文件名不允许的字符 :\n";
+  }
+  void noPosterWrittenSaysWhy() {
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, summary);
+    QTemporaryDir work;
+    const BatchRun run =
+        RunBatch(QStringList{"--devices", "2,1", "--out", work.filePath("out")} + amounts,
+                 work.filePath("home"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, summary);
+    QVERIFY(FilesBelow(work.path()).isEmpty());
+  }
+
   void defaultsAreEveryDeviceAtTenYuanOnTheDesktop() {
     QTemporaryDir batchHome;
     const BatchRun run = RunBatch({"--quiet"}, batchHome.path());
@@ -172,6 +197,39 @@ class BatchProcessTest : public QObject {
              QStringList({QString("Desktop/%1/打印/2号设备10元.jpg").arg(kFolderName)}));
     QCOMPARE(QImage(batchHome.filePath(FilesBelow(batchHome.path()).front())).size(),
              QSize(768, 1040));
+  }
+
+  // A print shop's program places a print poster at its printed width without asking: the
+  // JFIF header says its dots per inch. Screen posters keep the header without a unit.
+  void printPostersTellTheirResolution_data() {
+    QTest::addColumn<QStringList>("print");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("dotsPerInch");  // 0: no unit, a 1:1 aspect ratio
+    QTest::newRow("screen") << QStringList{} << 384 << 0;
+    QTest::newRow("scale 2, 9 cm") << QStringList{"--scale", "2"} << 768 << 217;
+    QTest::newRow("scale 3, 9 cm") << QStringList{"--scale", "3"} << 1152 << 325;
+    QTest::newRow("scale 4, 9 cm") << QStringList{"--scale", "4"} << 1536 << 433;
+    QTest::newRow("scale 3, 12 cm")
+        << QStringList{"--scale", "3", "--print-width", "120"} << 1152 << 244;
+  }
+  void printPostersTellTheirResolution() {
+    QFETCH(QStringList, print);
+    QFETCH(int, width);
+    QFETCH(int, dotsPerInch);
+    QTemporaryDir work;
+    const QString out = work.filePath("out");
+    const BatchRun run =
+        RunBatch(QStringList{"--devices", "5", "--out", out} + print, work.filePath("home"));
+    QVERIFY2(run.exitCode == 3, qPrintable(run.out + run.err));
+    const QByteArray jpeg = ReadAll(out + "/5号设备10元.jpg");
+    QCOMPARE(QImage::fromData(jpeg).width(), width);
+    // SOI, then APP0: length, "JFIF\0", version, unit, horizontal and vertical density.
+    QVERIFY(jpeg.startsWith(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01", 12)));
+    const auto byte = [&jpeg](int at) { return static_cast<unsigned char>(jpeg[at]); };
+    const int density = byte(14) * 256 + byte(15);
+    QCOMPARE(byte(13), dotsPerInch > 0 ? 1 : 0);
+    QCOMPARE(density, dotsPerInch > 0 ? dotsPerInch : 1);
+    QCOMPARE(byte(16) * 256 + byte(17), density);
   }
 
   void badArgumentsAreNamedAndWriteNothing_data() {
@@ -197,6 +255,14 @@ class BatchProcessTest : public QObject {
     QTest::newRow("empty amount in a list")
         << QStringList{"--amounts", "10,,20"}
         << "--amounts “10,,20”：第 2 个金额是空的（空金额请用 --amount \"\"）";
+    QTest::newRow("thousands separator in amounts")
+        << QStringList{"--amounts", "1,000"}
+        << "--amounts “1,000”：第 2 个金额“000”以 0 开头，逗号像是千位分隔符："
+           "“1,000”是一个金额时请用 --amount \"1,000\"，或在 --amounts 中写作 1000";
+    QTest::newRow("thousands separators in a list")
+        << QStringList{"--amounts", "10,2,050,000"}
+        << "--amounts “10,2,050,000”：第 3 个金额“050”以 0 开头，逗号像是千位分隔符："
+           "“2,050,000”是一个金额时请用 --amount \"2,050,000\"，或在 --amounts 中写作 2050000";
     QTest::newRow("empty picture name") << QStringList{"--picture="} << "--picture 后面缺少文件名";
     QTest::newRow("missing picture")
         << QStringList{"--picture", "{dir}/无.jpg"} << "--picture “{dir}/无.jpg”：文件不存在";

@@ -12,6 +12,7 @@
 #include "exif_thumbnail.h"
 #include "header_strip.h"
 #include "ico_file.h"
+#include "imaging/poster_geometry.h"
 #include "jpeg_encoder.h"
 #include "png_file.h"
 #include "window_icon.h"
@@ -20,15 +21,13 @@ namespace {
 
 using namespace plakora::pictures;
 
-constexpr int kPrintPictureScale = 4;
-
 void WritePictures(const QDir& out) {
   WriteRgbaPng(MakeHeaderStrip(), out.filePath(QStringLiteral("header_strip.png")));
   WriteRgbaPng(MakeDeviceLabel(), out.filePath(QStringLiteral("device_label.png")));
   // Print posters draw the header from these, resampled to their scale.
-  WriteRgbaPng(MakeHeaderStrip(kPrintPictureScale),
+  WriteRgbaPng(MakeHeaderStrip(plakora::kLargestPosterScale),
                out.filePath(QStringLiteral("header_strip_4x.png")));
-  WriteRgbaPng(MakeDeviceLabel(kPrintPictureScale),
+  WriteRgbaPng(MakeDeviceLabel(plakora::kLargestPosterScale),
                out.filePath(QStringLiteral("device_label_4x.png")));
 
   const QImage poster = MakeBasePoster();

@@ -57,25 +57,27 @@ TEST_F(WriteFileAtomicallyTest, FailuresLeaveTheFolderAsItWas) {
 
 // A folder that takes no new file around a poster that could still be overwritten in place:
 // the one case in which a save could fall back to writing straight into the poster, where a
-// failure halfway would leave half a file. Root writes anywhere, so a root run gives root up
-// first (in the child process the test runs this in). Exits 0 when the old poster is kept.
-[[noreturn]] void WriteIntoAFolderThatRefusesNewFiles() {
+// failure halfway would leave half a file. Root writes anywhere, so a root run hands `folder`
+// over to nobody and gives root up (in the child process the test runs this in); the folder is
+// made before, as the temporary folder may be one that only root may write in. Exits 0 when
+// the old poster is kept.
+[[noreturn]] void WriteIntoAFolderThatRefusesNewFiles(const QString& folder) {
   constexpr uid_t kNobody = 65534;
-  if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-    std::fprintf(stderr, "cannot give up root\n");
+  if (::geteuid() == 0 && (::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0 ||
+                           ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+    std::fprintf(stderr, "cannot hand %s over and give up root\n", qPrintable(folder));
     std::_Exit(2);
   }
-  QTemporaryDir dir;
-  const QString path = dir.filePath("poster.jpg");
-  if (!dir.isValid() || !WriteFileAtomically(path, Bytes("old poster")).ok()) {
-    std::fprintf(stderr, "cannot write the first poster in %s\n", qPrintable(dir.path()));
+  const QString path = folder + "/poster.jpg";
+  if (!WriteFileAtomically(path, Bytes("old poster")).ok()) {
+    std::fprintf(stderr, "cannot write the first poster in %s\n", qPrintable(folder));
     std::_Exit(2);
   }
-  const QFile::Permissions folder = QFile::permissions(dir.path());
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  const QFile::Permissions permissions = QFile::permissions(folder);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
   const FileWriteResult result = WriteFileAtomically(path, Bytes("new"));
   const QByteArray kept = ReadAll(path);
-  QFile::setPermissions(dir.path(), folder);
+  QFile::setPermissions(folder, permissions);
   if (result.ok() || kept != "old poster") {
     std::fprintf(stderr, "written: %d, the poster now holds \"%s\"\n", result.ok() ? 1 : 0,
                  kept.constData());
@@ -85,7 +87,9 @@ TEST_F(WriteFileAtomicallyTest, FailuresLeaveTheFolderAsItWas) {
 }
 
 TEST(WriteFileAtomically, NeverWritesStraightIntoThePoster) {
-  EXPECT_EXIT(WriteIntoAFolderThatRefusesNewFiles(), ::testing::ExitedWithCode(0), "");
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  EXPECT_EXIT(WriteIntoAFolderThatRefusesNewFiles(dir.path()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

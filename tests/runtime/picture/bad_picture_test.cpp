@@ -53,17 +53,12 @@ std::optional<qint64> PeakResidentGrowth(const std::function<void()>& run) {
   return (*peak - *before) * 1024;
 }
 
-struct BudgetedDecode {
-  QImage image;
-  bool peakMeasured = false;  // false where the peak cannot be reset: the tests say they skip
-};
-
 constexpr const char* kPeakNotMeasured =
-    "the decode's peak memory was not checked: /proc/self/clear_refs cannot be written here";
+    "the decode's peak memory cannot be measured: /proc/self/clear_refs cannot be written here";
 
-// Decodes and checks that memory stayed within the pixel budget. Qt loads its GIF and ICO
-// readers on first use, so each is warmed up once before anything is measured.
-BudgetedDecode DecodeWithinBudget(const ByteBuffer& bytes, QSize fitBox) {
+// Decodes, with a picture no larger than the pixel budget. Qt loads its GIF and ICO readers on
+// first use, so each is warmed up once, before any decode is measured.
+QImage DecodeWithinBudget(const ByteBuffer& bytes, QSize fitBox) {
   static const bool warm = [] {
     DecodePicture(
         QtEncoded(Blocks(1, 1, 1, {0xFF000000}).convertToFormat(QImage::Format_ARGB32), "ico"));
@@ -71,25 +66,32 @@ BudgetedDecode DecodeWithinBudget(const ByteBuffer& bytes, QSize fitBox) {
     return true;
   }();
   (void)warm;
-  QImage image;
-  const std::optional<qint64> growth =
-      PeakResidentGrowth([&] { image = DecodePicture(bytes, fitBox); });
-  if (growth) {
-    EXPECT_LE(*growth, kMaxDecodedPixelBytes);
-  }
+  QImage image = DecodePicture(bytes, fitBox);
   if (!image.isNull()) {
     EXPECT_LE(static_cast<qint64>(image.sizeInBytes()), kMaxDecodedPixelBytes);
   }
-  return {image, growth.has_value()};
+  return image;
+}
+
+// Decodes and checks that memory stayed within the pixel budget on the way, where that can be
+// measured; the test is skipped, saying why, where it cannot.
+void ExpectDecodeMemoryWithinBudget(const ByteBuffer& bytes, QSize fitBox) {
+  const std::optional<qint64> growth =
+      PeakResidentGrowth([&] { DecodeWithinBudget(bytes, fitBox); });
+  if (!growth) GTEST_SKIP() << kPeakNotMeasured;
+  EXPECT_LE(*growth, kMaxDecodedPixelBytes);
 }
 
 class RefusesBadPicture : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(RefusesBadPicture, GivesANullImage) {
   const BadCase& c = GetParam();
-  const BudgetedDecode decoded = DecodeWithinBudget(c.make(), c.fitBox);
-  EXPECT_TRUE(decoded.image.isNull());
-  if (!decoded.peakMeasured) GTEST_SKIP() << kPeakNotMeasured;
+  EXPECT_TRUE(DecodeWithinBudget(c.make(), c.fitBox).isNull());
+}
+
+TEST_P(RefusesBadPicture, AllocatesNoMoreThanThePixelBudget) {
+  const BadCase& c = GetParam();
+  ExpectDecodeMemoryWithinBudget(c.make(), c.fitBox);
 }
 
 TEST_P(RefusesBadPicture, SaysWhy) {
@@ -404,10 +406,9 @@ void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodesHostilePicture : public ::testing::TestWithParam<HostileCase> {};
 
-TEST_P(DecodesHostilePicture, GivesThePictureWithinTheBudget) {
+TEST_P(DecodesHostilePicture, GivesThePicture) {
   const HostileCase& c = GetParam();
-  const BudgetedDecode decoded = DecodeWithinBudget(c.make(), {});
-  const QImage& image = decoded.image;
+  const QImage image = DecodeWithinBudget(c.make(), {});
   ASSERT_FALSE(image.isNull());
   ASSERT_EQ(image.size(), c.size);
   if (c.everyPixel) {
@@ -416,7 +417,10 @@ TEST_P(DecodesHostilePicture, GivesThePictureWithinTheBudget) {
         ASSERT_EQ(image.pixel(x, y), *c.everyPixel) << x << "," << y;
     }
   }
-  if (!decoded.peakMeasured) GTEST_SKIP() << kPeakNotMeasured;
+}
+
+TEST_P(DecodesHostilePicture, AllocatesNoMoreThanThePixelBudget) {
+  ExpectDecodeMemoryWithinBudget(GetParam().make(), {});
 }
 
 constexpr QRgb kRed = 0xFFFF0000;

@@ -98,6 +98,49 @@ TEST(EncodeJpeg, WritesBaselineJfifWithoutChromaSubsampling) {
   jpeg_destroy_decompress(&codec);
 }
 
+// The JFIF header's unit and densities as libjpeg reads them back.
+struct Density {
+  int unit;
+  int x;
+  int y;
+  bool operator==(const Density&) const = default;
+};
+
+void PrintTo(const Density& d, std::ostream* os) {
+  *os << "unit " << d.unit << ", " << d.x << " × " << d.y;
+}
+
+Density DensityOf(const ByteBuffer& jpeg) {
+  jpeg_decompress_struct codec{};
+  jpeg_error_mgr errors{};
+  codec.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&codec);
+  jpeg_mem_src(&codec, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  Density density{-1, -1, -1};
+  if (jpeg_read_header(&codec, TRUE) == JPEG_HEADER_OK && codec.saw_JFIF_marker) {
+    density = {codec.density_unit, codec.X_density, codec.Y_density};
+  }
+  jpeg_destroy_decompress(&codec);
+  return density;
+}
+
+// A print shop's program places a picture at its printed size from these; for screens the
+// header says only that pixels are square.
+TEST(EncodeJpeg, WritesTheResolutionIntoTheJfifHeaderWhenGivenOne) {
+  const std::vector<std::uint8_t> pixels = TopDownPixels();
+  const BgrxRows rows{pixels.data(), kWidth, kHeight, kWidth * 4};
+  EXPECT_EQ(DensityOf(EncodeJpeg(rows, 95)), (Density{0, 1, 1}));
+  EXPECT_EQ(DensityOf(EncodeJpeg(rows, 95, 0)), (Density{0, 1, 1}));
+  EXPECT_EQ(DensityOf(EncodeJpeg(rows, 95, 325)), (Density{1, 325, 325}));
+  EXPECT_EQ(DensityOf(EncodeJpeg(rows, 95, kLargestJfifDotsPerInch)),
+            (Density{1, kLargestJfifDotsPerInch, kLargestJfifDotsPerInch}));
+  // The same pixels either way.
+  EXPECT_EQ(DecodePicture(EncodeJpeg(rows, 95, 325)), DecodePicture(EncodeJpeg(rows, 95)));
+  for (const int refused : {-1, kLargestJfifDotsPerInch + 1}) {
+    EXPECT_TRUE(EncodeJpeg(rows, 95, refused).empty()) << refused;
+  }
+}
+
 struct InvalidCase {
   std::string name;
   BgrxRows rows;
