@@ -69,7 +69,7 @@ bool OpenHandedPicture(MainWindow& window, const QMimeData& mime, const QString&
   if (format.isEmpty()) return false;
   const QByteArray data = mime.data(format);
   if (data.size() > kMaxPictureFileBytes) {
-    window.showLoadFailure(dataName, QStringLiteral("图片数据太大"));
+    window.showLoadFailure(dataName, QString::fromUtf8(kPictureDataTooLarge));
   } else {
     window.loadPictureData(dataName, ByteBuffer(data.begin(), data.end()));
   }

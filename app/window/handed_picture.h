@@ -9,6 +9,9 @@ namespace plakora {
 
 class MainWindow;
 
+// Why picture data larger than a picture file may be is refused.
+inline constexpr char kPictureDataTooLarge[] = "图片数据太大";
+
 // True when `mime` holds a picture file (a local file that is no folder) or encoded picture
 // data; a folder, a web link or text alone is none. Reads no data.
 bool HoldsPicture(const QMimeData& mime);

@@ -9,6 +9,7 @@
 
 #include "handed_picture.h"
 #include "main_window.h"
+#include "runtime/platform/clipboard_picture.h"
 
 namespace plakora {
 
@@ -41,8 +42,16 @@ bool PictureDropAndPaste::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PictureDropAndPaste::paste() {
+  const QString name = QStringLiteral("剪贴板中的图片");
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-  if (mime == nullptr || !OpenHandedPicture(*window_, *mime, QStringLiteral("剪贴板中的图片"))) {
+  if (mime != nullptr && OpenHandedPicture(*window_, *mime, name)) return;
+  // What Qt offers only decoded, before any size check, is read undecoded.
+  ClipboardPicture picture = ReadClipboardPicture();
+  if (picture.tooLarge) {
+    window_->showLoadFailure(name, QString::fromUtf8(kPictureDataTooLarge));
+  } else if (!picture.file.empty()) {
+    window_->loadPictureData(name, std::move(picture.file));
+  } else {
     window_->showLoadFailure(QStringLiteral("剪贴板"), QStringLiteral("其中没有图片"));
   }
 }
