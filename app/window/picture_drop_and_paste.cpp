@@ -31,6 +31,7 @@ bool PictureDropAndPaste::eventFilter(QObject* watched, QEvent* event) {
   auto* drop = static_cast<QDropEvent*>(event);
   const QMimeData* mime = drop->mimeData();
   if (mime == nullptr || !HoldsPicture(*mime)) {
+    // Text dragged into an edit box is typed there; links and folders are taken by nobody.
     if (watched != window_ && mime != nullptr && !mime->hasUrls()) return false;
     drop->ignore();
     return true;

@@ -48,7 +48,7 @@ std::uint64_t PixelOffset(ByteView dib) {
   std::uint64_t masks = 0;
   if (headerSize == kInfoHeaderSize && compression == kBitFields) masks = 12;
   if (headerSize == kInfoHeaderSize && compression == kAlphaBitFields) masks = 16;
-  const std::uint64_t colours = coloursUsed != 0                ? coloursUsed
+  const std::uint64_t colours = coloursUsed != 0         ? coloursUsed
                                 : bits >= 1 && bits <= 8 ? std::uint64_t{1} << bits
                                                          : 0;
   return headerSize + masks + colours * 4;

@@ -23,7 +23,8 @@ ByteBuffer BmpFile(const QImage& image) {
 ByteView WithoutFileHeader(const ByteBuffer& file) { return ByteView(file).subspan(14); }
 
 void PutLe(ByteBuffer& bytes, std::size_t at, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes[at + static_cast<std::size_t>(i)] = (value >> (8 * i)) & 0xFF;
+  for (int i = 0; i < size; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = (value >> (8 * i)) & 0xFF;
 }
 
 // A bitmap of `width` × 1 pixels in the header Windows gives CF_DIB of a 32-bit picture:
@@ -82,7 +83,8 @@ TEST(BmpFileFromDib, BitFieldsBitmapDecodesToItsPixels) {
 
 TEST(BmpFileFromDib, CutShortGivesNoPicture) {
   const ByteBuffer dib = BitFieldsDib({0x00FF0000});
-  for (const std::size_t size : {std::size_t{0}, std::size_t{10}, std::size_t{39}, std::size_t{45}}) {
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{10}, std::size_t{39}, std::size_t{45}}) {
     EXPECT_FALSE(ReadPicture(BmpFileFromDib(ByteView(dib).first(size))).ok()) << size;
   }
 }
