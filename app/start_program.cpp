@@ -12,8 +12,10 @@
 #include "app/startup/out_of_memory_report.h"
 #include "app/startup/program_version.h"
 #include "app/startup/qt_translations.h"
+#include "app/window/argument_picture.h"
 #include "app/window/main_window.h"
 #include "runtime/picture/decode_picture.h"
+#include "runtime/platform/command_line_arguments.h"
 
 namespace plakora {
 
@@ -23,8 +25,11 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   InstallOutOfMemoryHandlers();
   SetQtReaderAllocationLimit();
 
-  // The program reads no command line, and Qt's own options (-reverse, -qwindowtitle,
+  // The arguments name a picture to load; Qt's own options (-reverse, -qwindowtitle,
   // -qwindowgeometry, -style, ...) must not change the window: Qt sees the name alone.
+  // Relative paths are the user's, from the folder the program was started in.
+  const QStringList picturePaths =
+      ArgumentPaths(CommandLineArguments(argc, argv), QDir::currentPath());
   int qtArgc = argc > 0 ? 1 : 0;
   char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
   QApplication app(qtArgc, qtArgv);
@@ -40,6 +45,7 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   const std::unique_ptr<MainWindow> window =
       makeWindow ? makeWindow() : std::make_unique<MainWindow>();
   window->show();
+  OpenArgumentPicture(*window, picturePaths);
   const int exitCode = QApplication::exec();
   // A picture may still be loading or searched for codes on another thread; neither may hold
   // up the end, so the process ends here rather than by unwinding.

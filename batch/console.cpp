@@ -5,11 +5,9 @@
 
 #include "platform_features.h"
 
-#if PLAKORA_HAVE_WIDE_CONSOLE || PLAKORA_HAVE_WIDE_COMMAND_LINE
+#if PLAKORA_HAVE_WIDE_CONSOLE
 #include <io.h>
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 #endif
 #if PLAKORA_HAVE_ISATTY
 #include <unistd.h>
@@ -51,22 +49,6 @@ void Print(std::FILE* stream, const QString& text) {
 }
 
 }  // namespace
-
-QStringList CommandLineArguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-  QStringList arguments;
-#if PLAKORA_HAVE_WIDE_COMMAND_LINE
-  int count = 0;
-  if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-    for (int i = 1; i < count; ++i) {
-      arguments.append(QString::fromWCharArray(wide[i]));
-    }
-    LocalFree(wide);
-  }
-#else
-  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-#endif
-  return arguments;
-}
 
 void PrintOut(const QString& text) { Print(stdout, text); }
 

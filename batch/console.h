@@ -3,12 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace plakora::batch {
-
-// The program's arguments after its name, as the user typed them, Chinese file names too.
-QStringList CommandLineArguments(int argc, char** argv);
 
 // Text for the user, written at once: to a Windows console as it is, whatever the console's
 // code page; elsewhere, and to files and pipes, in the system's encoding.

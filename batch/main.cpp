@@ -23,6 +23,7 @@
 #include "pdf_run.h"
 #include "poster_run.h"
 #include "runtime/picture/decode_picture.h"
+#include "runtime/platform/command_line_arguments.h"
 #include "runtime/platform/desktop_folder.h"
 
 namespace {

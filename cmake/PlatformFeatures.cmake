@@ -16,6 +16,8 @@ check_symbol_exists(isatty unistd.h PLAKORA_HAVE_ISATTY)
 # UTF-16 too; argv holds only what the ANSI code page can say.
 check_symbol_exists(WriteConsoleW windows.h PLAKORA_HAVE_WIDE_CONSOLE)
 check_symbol_exists(CommandLineToArgvW "windows.h;shellapi.h" PLAKORA_HAVE_WIDE_COMMAND_LINE)
+# Windows: a bitmap on the clipboard, read undecoded (Qt decodes it before any size check).
+check_symbol_exists(GetClipboardData windows.h PLAKORA_HAVE_CLIPBOARD_DIB)
 unset(CMAKE_REQUIRED_DEFINITIONS)
 
 # The Qt platform plugin of plakora-batch, which shows no window. A static Windows Qt carries

@@ -45,8 +45,10 @@ function(plakora_windows_programs)
   # out_of_memory_report_test expect a Chinese message in stderr, which Windows writes in the
   # ANSI code page, and on Windows the report's message box waits for an answer;
   # file_dialog_test answers Qt's own dialog of widgets, where Windows shows its own
-  # (scripts/test-windows drives that one).
-  set(linux_only poster_generation_test startup_tests out_of_memory_report_test file_dialog_test)
+  # (scripts/test-windows drives that one); picture_paste_test puts its own formats on the
+  # clipboard, which Windows converts to and from its own.
+  set(linux_only poster_generation_test startup_tests out_of_memory_report_test file_dialog_test
+                 picture_paste_test)
   if(PLAKORA_BUILD_TESTS)
     get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests/app PROPERTY BUILDSYSTEM_TARGETS)
     set(tests)

@@ -28,6 +28,7 @@
 #include "escape_closes_window.h"
 #include "font_table.h"
 #include "imaging/poster_geometry.h"
+#include "picture_drop_and_paste.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/desktop_folder.h"
 #include "runtime/poster/caption_contrast.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
   connectHandlers();
   applyTabOrder();
   qApp->installEventFilter(new EscapeClosesWindow(this));
+  new PictureDropAndPaste(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -256,9 +258,13 @@ void MainWindow::onAmountChanged() { amountLabel_->setCaption(CleanAmount(amount
 
 void MainWindow::setTypedAmount(const QString& text) { amountEdit_->setText(text); }
 
-void MainWindow::showLoadFailure(const QString& fileName, const QString& reason) {
+void MainWindow::showLoadFailure(const QString& name, const QString& reason) {
+  showLoadMessage(QStringLiteral("载入失败 -> %1，%2").arg(name, reason));
+}
+
+void MainWindow::showLoadMessage(const QString& text) {
   if (!statusBeforeLoadFailure_) statusBeforeLoadFailure_ = statusEdit_->text();
-  loadFailureShown_ = QStringLiteral("载入失败 -> %1，%2").arg(fileName, reason);
+  loadFailureShown_ = text;
   statusEdit_->setText(loadFailureShown_);
 }
 
@@ -274,18 +280,32 @@ void MainWindow::clearLoadFailure() {
 void MainWindow::onLoadPictureClicked() {
   const QString path = fileChooser_->chooseFileToOpen(this, lastChosenFile_);
   if (path.isEmpty()) return;  // cancelled: the poster stays as it is
+  openPictureFile(path);
+}
+
+void MainWindow::openPictureFile(const QString& path, const QString& note) {
   lastChosenFile_ = path;
   loadPicture(path);
+  loadNote_ = note;
 }
 
 void MainWindow::loadPicture(const QString& path) {
   loadFailure_.clear();
+  loadNote_.clear();
   loader_->load(path);
+  updateBusyCursor();
+}
+
+void MainWindow::loadPictureData(const QString& name, ByteBuffer bytes) {
+  loadFailure_.clear();
+  loadNote_.clear();
+  loader_->loadBytes(name, std::move(bytes));
   updateBusyCursor();
 }
 
 void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
   loadFailure_ = result.failure;
+  const QString note = std::exchange(loadNote_, {});
   if (!result.failure.isEmpty()) {
     showLoadFailure(result.fileName, result.failure);
     // A poster ordered for the new picture is not made with the old one.
@@ -297,6 +317,8 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
     shownLoad_ = result.load;
     shownQrCodes_.reset();
     clearLoadFailure();
+    // Like a failure, the note goes with the next good load.
+    if (!note.isEmpty()) showLoadMessage(note);
   }
   updateBusyCursor();
 }

@@ -66,6 +66,13 @@ class MainWindow : public QWidget {
   void setTypedAmount(const QString& text);
   // Starts loading a picture file, as 载入图片 does once the file is chosen.
   void loadPicture(const QString& path);
+  // A picture file handed over otherwise (dropped, pasted, named on the command line) loads as
+  // one chosen in the dialog, which offers it next; `note` takes the status line once it shows.
+  void openPictureFile(const QString& path, const QString& note = {});
+  // Starts loading a picture file's content held in memory, called `name` in the status line.
+  void loadPictureData(const QString& name, ByteBuffer bytes);
+  // "载入失败 -> name，reason" in the status line, taken back by the next good load.
+  void showLoadFailure(const QString& name, const QString& reason);
   // Why the latest load gave no picture; empty while it runs and once it gave one.
   const QString& loadFailure() const { return loadFailure_; }
   // True when no load is under way and the shown picture's QR codes are read.
@@ -115,7 +122,8 @@ class MainWindow : public QWidget {
                                const PosterSize& size);
   void updateBusyCursor();
 
-  void showLoadFailure(const QString& fileName, const QString& reason);
+  // Shows `text` in the status line until the next good load or poster.
+  void showLoadMessage(const QString& text);
   // After a successful load: the status line shows again what it showed before the failure.
   void clearLoadFailure();
 
@@ -125,6 +133,7 @@ class MainWindow : public QWidget {
   std::optional<QString> statusBeforeLoadFailure_;
   QString loadFailureShown_;
   QString loadFailure_;
+  QString loadNote_;  // for the status line once the latest load's picture shows
   PictureLoader* loader_ = nullptr;
   quint64 shownLoad_ = 0;                     // the load whose picture the poster shows
   std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none

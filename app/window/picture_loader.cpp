@@ -21,6 +21,8 @@ struct PictureLoader::Shared {
   struct Job {
     quint64 load;
     QString path;
+    QString name;
+    std::optional<ByteBuffer> bytes;  // the picture file's content, when it comes with the job
     std::shared_ptr<std::atomic<bool>> cancelled;
     QPointer<PictureLoader> receiver;  // made on the GUI thread, read there only
   };
@@ -59,17 +61,18 @@ void OnGuiThread(Deliver deliver) {
 void PictureLoader::Shared::Run(const Job& job) const {
   PictureLoadResult result;
   result.load = job.load;
-  result.fileName = QFileInfo(job.path).fileName();
-  const FileReadResult read = ReadFileBytes(job.path);
+  result.fileName = job.name;
+  const FileReadResult read = job.bytes ? FileReadResult{} : ReadFileBytes(job.path);
+  const ByteBuffer& bytes = job.bytes ? *job.bytes : read.bytes;
   if (!read.ok()) {
     result.failure = read.error;
   } else {
-    result.picture = work->prepareForBox(read.bytes, clearance.box, background, *job.cancelled);
+    result.picture = work->prepareForBox(bytes, clearance.box, background, *job.cancelled);
     if (!result.picture.ok()) {
       result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
     } else if (print) {
-      result.printPicture = PictureBox::PreparePrint(read.bytes, clearance.box, *print, background,
-                                                     job.cancelled.get());
+      result.printPicture =
+          PictureBox::PreparePrint(bytes, clearance.box, *print, background, job.cancelled.get());
     }
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
@@ -78,7 +81,7 @@ void PictureLoader::Shared::Run(const Job& job) const {
     if (receiver) receiver->deliverPicture(result);
   });
   if (!good) return;
-  QrCodesResult placed = Place(job.load, read.bytes, work->readQrCodes(read.bytes, qrSearchBox));
+  QrCodesResult placed = Place(job.load, bytes, work->readQrCodes(bytes, qrSearchBox));
   OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
     if (receiver) receiver->deliverCodes(placed);
   });
@@ -139,9 +142,19 @@ PictureLoader::~PictureLoader() {
 void PictureLoader::preparePrintPictures(PrintPictureScale print) { shared_->print = print; }
 
 quint64 PictureLoader::load(const QString& path) {
+  return start(path, QFileInfo(path).fileName(), std::nullopt);
+}
+
+quint64 PictureLoader::loadBytes(const QString& name, ByteBuffer bytes) {
+  return start({}, name, std::move(bytes));
+}
+
+quint64 PictureLoader::start(const QString& path, const QString& name,
+                             std::optional<ByteBuffer> bytes) {
   latest_ += 1;
   pictureLoading_ = true;
-  Shared::Job job{latest_, path, std::make_shared<std::atomic<bool>>(false), this};
+  Shared::Job job{latest_, path, name, std::move(bytes), std::make_shared<std::atomic<bool>>(false),
+                  this};
   {
     std::lock_guard lock(shared_->mutex);
     if (shared_->running) shared_->running->store(true);

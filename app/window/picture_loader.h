@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "app/controls/picture_box.h"
 #include "picture_work.h"
@@ -45,6 +46,8 @@ class PictureLoader : public QObject {
 
   // Starts loading `path`; returns the load's number.
   quint64 load(const QString& path);
+  // Starts loading a picture file's content held in memory, shown as `name`; as load().
+  quint64 loadBytes(const QString& name, ByteBuffer bytes);
   // True from load() until the picture of the latest load, or its failure, has been signalled.
   bool pictureLoading() const { return pictureLoading_; }
 
@@ -59,6 +62,7 @@ class PictureLoader : public QObject {
   struct Shared;
   void deliverPicture(const PictureLoadResult& result);
   void deliverCodes(const QrCodesResult& result);
+  quint64 start(const QString& path, const QString& name, std::optional<ByteBuffer> bytes);
 
   std::shared_ptr<Shared> shared_;
   quint64 latest_ = 0;

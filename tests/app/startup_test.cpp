@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -124,6 +126,56 @@ TEST(StartProgram, QtReadersMayAllocateThePictureBudget) {
   const QStringList seen = SeenWhenStartedWith({});
   ASSERT_EQ(seen.size(), 7) << seen.join(" | ").toStdString();
   EXPECT_EQ(seen[6], QString::number(kMaxDecodedPixelBytes >> 20));
+}
+
+[[noreturn]] void StartWith(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  StartProgram(static_cast<int>(arguments.size()), argv.data());
+}
+
+// Once the picture the program was started with is in, writes down the status line, whether
+// the poster shows it (blue) and whether the program moved to its own folder; then closes.
+void RecordLoadAndCloseWindow() {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* window = qobject_cast<MainWindow*>(widget);
+      if (window == nullptr || !window->isVisible() || !window->readyForPoster()) continue;
+      poll->stop();
+      const QRgb below = window->grab().toImage().pixel(200, 500);
+      const QStringList seen = {
+          window->statusEdit()->text(),
+          qBlue(below) > 240 && qRed(below) < 15 ? "blue" : "not blue",
+          QDir::currentPath() == QCoreApplication::applicationDirPath() ? "moved" : "stayed"};
+      QFile file(seenPath);
+      if (file.open(QIODevice::WriteOnly)) file.write(seen.join('\n').toUtf8());
+      window->close();
+    }
+  });
+  poll->start(10);
+}
+
+// "Open with" and `plakora 收款码.png`: the first argument that names a file loads, a relative
+// path taken from the folder the program was started in; the others are ignored, and said so.
+TEST(StartProgram, LoadsThePictureItIsStartedWith) {
+  QTemporaryDir dir;
+  seenPath = dir.filePath("seen");
+  QImage blue(120, 90, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  ASSERT_TRUE(blue.save(dir.filePath("收款码.png"), "PNG"));
+  EXPECT_EXIT(
+      {
+        QDir::setCurrent(dir.path());
+        qAddPreRoutine(RecordLoadAndCloseWindow);
+        StartWith({"plakora", "收款码.png", "-style"});
+      },
+      ::testing::ExitedWithCode(0), "");
+  QFile file(seenPath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()),
+            QString("已载入 收款码.png，其余 1 个参数已忽略\nblue\nmoved"));
 }
 
 // Picture work that never ends: a decoder stuck in a damaged file, or a QR search that does

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// Pictures pasted into the window with Ctrl+V or Shift+Insert, as chat programs, screenshot
+// tools and file managers leave them on the clipboard.
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "app/window/main_window.h"
+#include "app_test_support.h"
+#include "tests/support/qr_pictures.h"
+
+using namespace plakora;
+using namespace plakora::test;
+
+namespace {
+
+const QString kFirstStatus = QStringLiteral("生成完毕 -> 1号设备10元");
+
+QByteArray Encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+QByteArray Solid(QColor colour, const char* format) {
+  QImage image(120, 90, QImage::Format_RGB32);
+  image.fill(colour);
+  return Encoded(image, format);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString ShownColour(MainWindow& window) {
+  const QRgb below = Paint(&window).pixel(200, 500);
+  if (IsBlue(below)) return QStringLiteral("blue");
+  if (IsRed(below)) return QStringLiteral("red");
+  return QStringLiteral("other");
+}
+
+// A window showing a red picture loaded through its dialog, active, the focus where it starts.
+struct RedWindow {
+  QTemporaryDir dir;
+  QStringList answers{dir.filePath("red.png")};
+  MainWindow window{std::make_unique<ScriptedFileChooser>(&answers)};
+  bool ready() {
+    return WriteFile(answers.first(), Solid(Qt::red, "PNG")) && ShowAndWaitForActivation(window) &&
+           ClickAndWait(window, window.loadPictureButton()) && ShownColour(window) == "red";
+  }
+};
+
+void PutOnClipboard(QMimeData* mime) { QGuiApplication::clipboard()->setMimeData(mime); }
+
+}  // namespace
+
+class PicturePasteTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+
+  void pastingTakesThePictureOnTheClipboard_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("status");
+    const QKeySequence ctrlV(Qt::ControlModifier | Qt::Key_V);
+    const QKeySequence shiftInsert(Qt::ShiftModifier | Qt::Key_Insert);
+    QTest::newRow("png") << "image/png" << ctrlV << "blue" << kFirstStatus;
+    QTest::newRow("jpeg") << "image/jpeg" << ctrlV << "blue" << kFirstStatus;
+    QTest::newRow("bmp") << "image/bmp" << ctrlV << "blue" << kFirstStatus;
+    QTest::newRow("png, Shift+Insert") << "image/png" << shiftInsert << "blue" << kFirstStatus;
+    QTest::newRow("a copied file") << "file" << ctrlV << "blue" << kFirstStatus;
+    QTest::newRow("two copied files") << "two files" << ctrlV << "blue"
+                                      << "已载入 blue.png，其余 1 项已忽略";
+    QTest::newRow("too large") << "too large" << ctrlV << "red"
+                               << "载入失败 -> 剪贴板中的图片，图片太大（最多 6710 万像素）";
+    QTest::newRow("damaged") << "damaged" << ctrlV << "red"
+                             << "载入失败 -> 剪贴板中的图片，图片已损坏";
+    QTest::newRow("a copied folder") << "folder" << ctrlV << "red"
+                                     << "载入失败 -> 剪贴板，其中没有图片";
+    QTest::newRow("text") << "text" << ctrlV << "red"
+                          << "载入失败 -> 剪贴板，其中没有图片";
+  }
+  void pastingTakesThePictureOnTheClipboard() {
+    QFETCH(QString, clipboard);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    RedWindow red;
+    QVERIFY(red.ready());
+    MainWindow& window = red.window;
+    const QString blue = red.dir.filePath("blue.png");
+    QVERIFY(WriteFile(blue, Solid(Qt::blue, "PNG")));
+    QVERIFY(QDir(red.dir.path()).mkdir("folder"));
+
+    auto* mime = new QMimeData;
+    if (clipboard.startsWith("image/")) {
+      const QByteArray format = clipboard == "image/png"    ? "PNG"
+                                : clipboard == "image/jpeg" ? "JPG"
+                                                            : "BMP";
+      mime->setData(clipboard, Solid(Qt::blue, format.constData()));
+    } else if (clipboard == "file") {
+      mime->setUrls({QUrl::fromLocalFile(blue)});
+    } else if (clipboard == "two files") {
+      mime->setUrls({QUrl::fromLocalFile(blue), QUrl::fromLocalFile(red.answers.value(0))});
+    } else if (clipboard == "folder") {
+      mime->setUrls({QUrl::fromLocalFile(red.dir.filePath("folder"))});
+    } else if (clipboard == "too large") {
+      // 70 million pixels, one bit each in the file.
+      QImage huge(10'000, 7'000, QImage::Format_Mono);
+      huge.fill(0);
+      mime->setData("image/png", Encoded(huge, "PNG"));
+    } else if (clipboard == "damaged") {
+      mime->setData("image/png", Solid(Qt::blue, "PNG").left(100));
+    } else {
+      mime->setText(red.dir.filePath("blue.png"));
+    }
+    PutOnClipboard(mime);
+
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, window.loadPictureButton());  // clicked last
+    QTest::keySequence(focus, keys);
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(ShownColour(window), shown);
+    QCOMPARE(window.statusEdit()->text(), status);
+    QCOMPARE(window.amountEdit()->text(), QString("10"));
+  }
+
+  // A pasted picture is searched for its codes as a loaded file is.
+  void aPastedPictureIsSearchedForCodes() {
+    RedWindow red;
+    QVERIFY(red.ready());
+    QImage picture(400, 540, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    DrawQrCode(picture, "wxp://pasted", QRectF(100, 150, 200, 200));
+    auto* mime = new QMimeData;
+    mime->setData("image/png", Encoded(picture, "PNG"));
+    PutOnClipboard(mime);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+    QTRY_VERIFY_WITH_TIMEOUT(red.window.readyForPoster(), 30'000);
+    QCOMPARE(red.window.pictureQrCodes(), QStringList{"wxp://pasted"});
+  }
+
+  // In an edit box the keys paste text, whatever else the clipboard holds.
+  void pastingInAnEditBoxPastesText() {
+    RedWindow red;
+    QVERIFY(red.ready());
+    auto* mime = new QMimeData;
+    mime->setText("25");
+    mime->setData("image/png", Solid(Qt::blue, "PNG"));
+    PutOnClipboard(mime);
+    QLineEdit* amount = red.window.amountEdit();
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keySequence(amount, QKeySequence(Qt::ControlModifier | Qt::Key_V));
+    QCOMPARE(amount->text(), QString("25"));
+    QVERIFY(!red.window.busy());
+    QCOMPARE(ShownColour(red.window), QString("red"));
+    QCOMPARE(red.window.statusEdit()->text(), kFirstStatus);
+  }
+};
+
+QTEST_MAIN(PicturePasteTest)
+#include "picture_paste_test.moc"
