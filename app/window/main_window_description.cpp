@@ -24,7 +24,8 @@ constexpr ControlDescription kControls[] = {
     {.control = ControlName::StatusEdit, .kind = ControlKind::EditBox,
      .name = "编辑框_生成信息",
      .geometry = {8, 600, 144, 32}, .tabStop = true,
-     .text = "生成完毕 -> 1号设备10元", .background = kWhite},
+     // Empty until something happened: a success shown at start was read as a poster made.
+     .background = kWhite},
     // A plain opaque label, whatever its name says.
     {.control = ControlName::DeviceLabel, .kind = ControlKind::Label,
      .name = "透明标签_设备号", .parent = ControlName::HeaderBox,

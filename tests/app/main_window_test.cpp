@@ -286,7 +286,7 @@ class MainWindowTest : public QObject {
     QVERIFY(ShowAndWaitForActivation(window));
     window.amountEdit()->setFocus();
     QTest::keyClick(window.amountEdit(), Qt::Key_Return);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元"));
+    QCOMPARE(window.statusEdit()->text(), QString());
     QVERIFY(window.isVisible());
   }
 };

@@ -24,7 +24,7 @@ using namespace plakora::test;
 
 namespace {
 
-const QString kFirstStatus = QStringLiteral("生成完毕 -> 1号设备10元");
+const QString kFirstStatus;  // the status line starts empty
 
 QByteArray Encoded(QColor colour, const char* format) {
   QImage image(120, 90, QImage::Format_RGB32);

@@ -22,7 +22,7 @@ using namespace plakora::test;
 
 namespace {
 
-const QString kFirstStatus = QStringLiteral("生成完毕 -> 1号设备10元");
+const QString kFirstStatus;  // the status line starts empty
 
 QByteArray Encoded(const QImage& image, const char* format) {
   QByteArray bytes;

@@ -299,7 +299,7 @@ class PosterEditingTest : public QObject {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("status");
     QTest::newRow("cancel") << ""
-                            << "生成完毕 -> 1号设备10元";
+                            << "";
     QTest::newRow("text file") << "notes.txt"
                                << "载入失败 -> notes.txt，无法识别为图片";
     QTest::newRow("empty file") << "empty.png"

@@ -724,7 +724,6 @@ class PosterGenerationTest : public QObject {
   void statusLineShowsItsState_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("red");
-    QTest::newRow("at start") << QStringList{} << false;
     QTest::newRow("poster written")
         << QStringList{"load clear.png", "amount 25", "generate"} << false;
     QTest::newRow("poster without a QR code") << QStringList{"amount 25", "generate"} << true;
@@ -734,6 +733,15 @@ class PosterGenerationTest : public QObject {
     QTest::newRow("written after a failure")
         << QStringList{"load clear.png", "amount 1/", "generate", "amount 2", "generate"} << false;
   }
+  // Nothing has happened yet, so nothing is said: no success before a poster was made.
+  void statusLineStartsEmpty() {
+    MainWindow window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    QCOMPARE(window.statusEdit()->text(), QString());
+    const QImage shown = Paint(window.statusEdit());
+    QCOMPARE(CountPixels(shown, shown.rect().adjusted(4, 4, -4, -4), IsDark), 0);
+  }
+
   void statusLineShowsItsState() {
     QFETCH(QStringList, steps);
     QFETCH(bool, red);
@@ -813,7 +821,7 @@ class PosterGenerationTest : public QObject {
     const QString folder = "微信收款码海报文件夹";
     const QString file = "1号设备10元.jpg";
     QTest::newRow("no poster yet, no desktop folder")
-        << false << QStringList{} << QStringList{folder} << "生成完毕 -> 1号设备10元";
+        << false << QStringList{} << QStringList{folder} << "";
     QTest::newRow("poster made") << true << QStringList{} << QStringList{folder, file}
                                  << "生成完毕 -> 1号设备10元，图片中没有二维码";
     QTest::newRow("folder refused") << true << QStringList{folder} << QStringList{folder, file}
