@@ -18,6 +18,8 @@ check_symbol_exists(WriteConsoleW windows.h PLAKORA_HAVE_WIDE_CONSOLE)
 check_symbol_exists(CommandLineToArgvW "windows.h;shellapi.h" PLAKORA_HAVE_WIDE_COMMAND_LINE)
 # Windows: a bitmap on the clipboard, read undecoded (Qt decodes it before any size check).
 check_symbol_exists(GetClipboardData windows.h PLAKORA_HAVE_CLIPBOARD_DIB)
+# Windows: a file another program has open cannot be replaced until it lets go.
+check_symbol_exists(CreateFileW windows.h PLAKORA_HAVE_SHARE_MODES)
 unset(CMAKE_REQUIRED_DEFINITIONS)
 
 # The Qt platform plugin of plakora-batch, which shows no window. A static Windows Qt carries
