@@ -7,7 +7,8 @@
 namespace plakora::batch {
 
 // Text for the user, written at once: to a Windows console as it is, whatever the console's
-// code page; elsewhere, and to files and pipes, in the system's encoding.
+// code page; elsewhere, and to files and pipes, in the system's encoding, or on a Windows whose
+// ANSI code page has no Chinese in UTF-8 (a file starting with a byte-order mark).
 void PrintOut(const QString& text);
 void PrintError(const QString& text);
 
