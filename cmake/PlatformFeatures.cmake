@@ -22,6 +22,15 @@ check_symbol_exists(GetClipboardData windows.h PLAKORA_HAVE_CLIPBOARD_DIB)
 check_symbol_exists(CreateFileW windows.h PLAKORA_HAVE_SHARE_MODES)
 unset(CMAKE_REQUIRED_DEFINITIONS)
 
+# The hinting a screen at 100 % gives the window's texts, kept at every display scale: above
+# 100 % Qt would hint less (Windows: DirectWrite instead of GDI) and the posters would change.
+# GDI hints fully; Debian's fontconfig hints lightly (hintslight).
+if(WIN32)
+  set(PLAKORA_TEXT_HINTING PreferFullHinting)
+else()
+  set(PLAKORA_TEXT_HINTING PreferVerticalHinting)
+endif()
+
 # The Qt platform plugin of plakora-batch, which shows no window. A static Windows Qt carries
 # the windows plugin only; it needs no display there and draws text with the window's own font
 # engine, so the batch posters match the window's byte for byte.

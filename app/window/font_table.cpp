@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "embedded_faces.h"
+#include "platform_features.h"
 
 namespace plakora {
 namespace {
@@ -76,6 +77,8 @@ QFont MakeFont(FontName name) {
   font.setPixelSize(stored.pixelHeight);
   font.setWeight(weight);
   font.setStyleStrategy(QFont::PreferAntialias);
+  // As at 100 %, whatever the display's scale, so that the posters do not depend on it.
+  font.setHintingPreference(PLAKORA_TEXT_HINTING);
   return font;
 }
 

@@ -139,6 +139,27 @@ class BatchProcessTest : public QObject {
     }
   }
 
+  // The display's scale, as the desktop or QT_SCALE_FACTOR sets it, changes no poster: its
+  // texts are hinted as at 100 %.
+  void postersDoNotDependOnTheDisplayScale() {
+    QTemporaryDir work;
+    const QString picture = QrPicture(work.path());
+    QByteArray atOne;
+    for (const char* scale : {"1", "1.25", "1.5", "1.75"}) {
+      const QString out = work.filePath(QString::fromLatin1(scale));
+      qputenv("QT_SCALE_FACTOR", scale);
+      const BatchRun run =
+          RunBatch({"--devices", "3", "--amounts", "1000", "--picture", picture, "--out", out},
+                   work.filePath("home"));
+      qunsetenv("QT_SCALE_FACTOR");
+      QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+      const QByteArray poster = ReadAll(out + "/3号设备1000元.jpg");
+      QVERIFY(!poster.isEmpty());
+      if (atOne.isEmpty()) atOne = poster;
+      QVERIFY2(poster == atOne, scale);
+    }
+  }
+
   // A poster that cannot be named is not made; the others are, and their warnings still show.
   void refusedAmountsFailTheirPostersOnly() {
     QTemporaryDir work;
