@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/startup/application_look.h"
 #include "app/startup/out_of_memory_report.h"
 #include "app/startup/program_version.h"
 #include "app/startup/qt_translations.h"
+#include "app/startup/window_fitting_scale.h"
 #include "app/window/argument_picture.h"
+#include "app/window/control_description.h"
 #include "app/window/main_window.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/command_line_arguments.h"
@@ -32,7 +35,14 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
       ArgumentPaths(CommandLineArguments(argc, argv), QDir::currentPath());
   int qtArgc = argc > 0 ? 1 : 0;
   char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-  QApplication app(qtArgc, qtArgv);
+  std::optional<QApplication> app(std::in_place, qtArgc, qtArgv);
+  // On a screen too small for the window at the display's scale, the window comes at the
+  // largest scale at which it fits; Qt takes a scale only as the application starts.
+  if (const auto factor = WindowFittingScaleFactor(MainWindowDescription().outerSize)) {
+    app.reset();
+    ApplyScaleFactor(*factor);
+    app.emplace(qtArgc, qtArgv);
+  }
   PrepareOutOfMemoryReport();
   QApplication::setApplicationName(QStringLiteral("Plakora"));
   QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -82,13 +83,15 @@ QFont DeviceDigitFont(const BackgroundLabel& label) {
       .value_or(label.font());
 }
 
-// Left and top that centre the outer window on the whole primary screen, truncated toward
-// zero; negative on a screen smaller than the window.
+// Left and top that centre the outer window on the primary screen's available area, the
+// taskbar left out; a window larger than that area starts at its top-left corner, so that its
+// title bar stays within reach.
 QPoint CentredPosition(const QSize& outer) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return {};
-  const QSize available = screen->geometry().size();
-  return {(available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2};
+  const QRect available = screen->availableGeometry();
+  return {available.left() + std::max(0, (available.width() - outer.width()) / 2),
+          available.top() + std::max(0, (available.height() - outer.height()) / 2)};
 }
 
 }  // namespace

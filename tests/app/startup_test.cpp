@@ -23,6 +23,7 @@
 #include "app/startup/fatal_error.h"
 #include "app/window/main_window.h"
 #include "imaging/size_limits.h"
+#include "tests/support/row_name.h"
 
 namespace plakora {
 namespace {
@@ -101,6 +102,90 @@ QStringList SeenWhenStartedWith(const std::vector<std::string>& arguments) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll()).split('\n');
 }
+
+// Writes down the screen's scale and available area and where the window is, then closes it.
+void RecordPlaceAndCloseWindowSoon() {
+  QTimer::singleShot(100, [] {
+    QStringList seen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (!widget->isVisible()) continue;
+      const QRect frame = widget->frameGeometry();
+      const QRect available = screen->availableGeometry();
+      seen << QString::number(screen->devicePixelRatio())
+           << (available.contains(frame) ? "inside" : "outside")
+           << QString("%1,%2 %3x%4 in %5x%6")
+                  .arg(frame.x())
+                  .arg(frame.y())
+                  .arg(frame.width())
+                  .arg(frame.height())
+                  .arg(available.width())
+                  .arg(available.height());
+      widget->close();
+    }
+    QFile file(seenPath);
+    if (file.open(QIODevice::WriteOnly)) file.write(seen.join('\n').toUtf8());
+  });
+}
+
+struct ScreenCase {
+  const char* name;
+  int width, height;
+  double scale;        // the display's, as the system sets it
+  double windowScale;  // the window's: the largest, not below 1, at which it fits
+  const char* place;   // of the window's frame, against the screen's available area
+};
+
+// A laptop at 125 %, a full-HD screen at 175 %, an old office screen at 200 %, and screens on
+// which the window fits as it is.
+const ScreenCase kScreens[] = {
+    {"Laptop125", 1366, 768, 1.25, 768.0 / 710, "inside"},
+    {"FullHd175", 1920, 1080, 1.75, 1080.0 / 710, "inside"},
+    {"Office200", 1280, 1024, 2.0, 1024.0 / 710, "inside"},
+    {"FullHd100", 1920, 1080, 1.0, 1.0, "inside"},
+    {"FullHd150", 1920, 1080, 1.5, 1.5, "inside"},
+    // Too small even at 100 %: the title bar stays at the top, within reach.
+    {"Small100", 800, 600, 1.0, 1.0, "outside"},
+};
+
+class WindowOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(WindowOnScreen, FitsAtTheLargestScaleThatFits) {
+  const ScreenCase& screen = GetParam();
+  QTemporaryDir dir;
+  // The offscreen platform takes the screen's size in pixels of the display's scale.
+  const QString config = dir.filePath("screen.json");
+  {
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                       R"( "dpr": %3}]})")
+                   .arg(qRound(screen.width / screen.scale))
+                   .arg(qRound(screen.height / screen.scale))
+                   .arg(screen.scale)
+                   .toUtf8());
+  }
+  seenPath = dir.filePath("seen");
+  EXPECT_EXIT(
+      {
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+        qAddPreRoutine(RecordPlaceAndCloseWindowSoon);
+        StartWithoutArguments({});
+      },
+      ::testing::ExitedWithCode(0), "");
+  QFile file(seenPath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList seen = QString::fromUtf8(file.readAll()).split('\n');
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_NEAR(seen[0].toDouble(), screen.windowScale, 0.01) << seen.join(" | ").toStdString();
+  EXPECT_EQ(seen[1], screen.place) << seen.join(" | ").toStdString();
+  if (QString(screen.place) == "outside") {
+    EXPECT_EQ(seen[2].section(' ', 0, 0).section(',', 1), "0") << seen.join(" | ").toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreen, ::testing::ValuesIn(kScreens),
+                         test::RowName<ScreenCase>);
 
 // The program reads no command line, Qt's own options included.
 TEST(StartProgram, QtsCommandLineOptionsLeaveTheWindowAsItIs) {

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSize>
+#include <optional>
+
+namespace plakora {
+
+// By how much the display scale must shrink so that a window of `outerSize` (at 100 %, frame
+// included) fits the primary screen's available area: the largest scale, not below 100 %, at
+// which it does. Nothing when it fits as it is. A QGuiApplication must exist.
+std::optional<double> WindowFittingScaleFactor(QSize outerSize);
+
+// Makes the next QGuiApplication of this process draw at `factor` times the scale it would.
+void ApplyScaleFactor(double factor);
+
+}  // namespace plakora
