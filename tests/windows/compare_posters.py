@@ -4,7 +4,7 @@
 compare_posters.py <linux poster> <windows poster> <difference picture>
 Same size required; pixels may differ only inside the boxes of the poster's texts (the fonts
 are rendered by different engines), widened to the JPEG's 8 × 8 blocks. On both posters the
-device digit and the amount lie whole inside their labels: ink inside, none on the edge.
+device digit and the amount lie whole inside their boxes: ink inside, none on the edge.
 Prints how many pixels differ and where; exit code 1 on any failure."""
 
 import subprocess
@@ -12,7 +12,8 @@ import sys
 
 # The poster's texts in poster coordinates (the client area's top-left 384 × 520): the
 # device digit, the amount and the caption "长按识别二维码" (app/window/main_window_description.cpp).
-TEXT_BOXES = {"device digit": (24, 9, 48, 52), "amount": (178, 20, 40, 40),
+# A long amount spreads from its 40 px label over the header's free columns, 171 to 224.
+TEXT_BOXES = {"device digit": (24, 9, 48, 52), "amount": (171, 20, 54, 40),
               "caption": (61, 390, 264, 32)}
 # A channel may differ by this much from rounding alone.
 TOLERANCE = 2
