@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app_test_support.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -77,5 +78,22 @@ bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
 bool IsBlue(QRgb p) { return qBlue(p) > 240 && qRed(p) < 15 && qGreen(p) < 15; }
 bool IsDark(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
 bool IsNearWhite(QRgb p) { return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235; }
+
+QString ShownColour(MainWindow& window) {
+  const QRgb below = Paint(&window).pixel(200, 500);
+  if (IsBlue(below)) return QStringLiteral("blue");
+  if (IsRed(below)) return QStringLiteral("red");
+  return QStringLiteral("other");
+}
+
+QByteArray SolidPictureBytes(QColor colour, const char* format) {
+  QImage image(120, 90, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
 
 }  // namespace plakora::test

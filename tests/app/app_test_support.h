@@ -57,6 +57,13 @@ int CountPixels(const QImage& image, const QRect& rect, const std::function<bool
 // size; a null rect when none do.
 QRect DifferenceBounds(const QImage& a, const QImage& b, const QRect& area);
 
+// "blue", "red" or "other": the colour the poster shows low in its picture, where the test
+// pictures are plain.
+QString ShownColour(MainWindow& window);
+
+// A plain 120 × 90 picture of `colour`, encoded as `format` ("PNG", "JPG", "BMP").
+QByteArray SolidPictureBytes(QColor colour, const char* format);
+
 bool IsRed(QRgb p);
 bool IsBlue(QRgb p);
 bool IsDark(QRgb p);

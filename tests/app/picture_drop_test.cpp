@@ -26,25 +26,15 @@ namespace {
 
 const QString kFirstStatus;  // the status line starts empty
 
-QByteArray Encoded(QColor colour, const char* format) {
-  QImage image(120, 90, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
-
 // The pictures and other things a merchant hands over: blue pictures, a green one, a red one
 // the window shows before, a text file and a folder.
 struct Things {
   QTemporaryDir dir;
   Things() {
-    Write("blue.png", Encoded(Qt::blue, "PNG"));
-    Write("收款码.jpg", Encoded(Qt::blue, "JPG"));
-    Write("green.png", Encoded(Qt::green, "PNG"));
-    Write("red.png", Encoded(Qt::red, "PNG"));
+    Write("blue.png", SolidPictureBytes(Qt::blue, "PNG"));
+    Write("收款码.jpg", SolidPictureBytes(Qt::blue, "JPG"));
+    Write("green.png", SolidPictureBytes(Qt::green, "PNG"));
+    Write("red.png", SolidPictureBytes(Qt::red, "PNG"));
     Write("notes.txt", "not a picture\n");
     QDir(dir.path()).mkdir("folder");
   }
@@ -72,13 +62,6 @@ bool DragAndDrop(MainWindow& window, QPoint at, const QMimeData& mime) {
 
 QPoint CentreOf(MainWindow& window, QWidget* control) {
   return control->mapTo(&window, control->rect().center());
-}
-
-QString ShownColour(MainWindow& window) {
-  const QRgb below = Paint(&window).pixel(200, 500);
-  if (IsBlue(below)) return QStringLiteral("blue");
-  if (IsRed(below)) return QStringLiteral("red");
-  return QStringLiteral("other");
 }
 
 // A window showing red.png, loaded through its dialog; `answers` scripts the dialog after it.
@@ -174,9 +157,9 @@ class PictureDropTest : public QObject {
     if (!list.isEmpty()) mime.setUrls(list);
     if (!text.isEmpty()) mime.setText(text);
     if (!dataFormat.isEmpty()) {
-      QByteArray data = Encoded(Qt::blue, dataFormat == "image/jpeg" ? "JPG" : "PNG");
+      QByteArray data = SolidPictureBytes(Qt::blue, dataFormat == "image/jpeg" ? "JPG" : "PNG");
       // A BMP cut short: the decoder, not the drop, refuses it.
-      if (dataFormat == "image/bmp") data = Encoded(Qt::blue, "BMP").left(200);
+      if (dataFormat == "image/bmp") data = SolidPictureBytes(Qt::blue, "BMP").left(200);
       mime.setData(QString::fromLatin1(dataFormat), data);
     }
     const QPoint at = target == "amount"   ? CentreOf(window, window.amountEdit())

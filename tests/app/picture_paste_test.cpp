@@ -32,22 +32,9 @@ QByteArray Encoded(const QImage& image, const char* format) {
   return bytes;
 }
 
-QByteArray Solid(QColor colour, const char* format) {
-  QImage image(120, 90, QImage::Format_RGB32);
-  image.fill(colour);
-  return Encoded(image, format);
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString ShownColour(MainWindow& window) {
-  const QRgb below = Paint(&window).pixel(200, 500);
-  if (IsBlue(below)) return QStringLiteral("blue");
-  if (IsRed(below)) return QStringLiteral("red");
-  return QStringLiteral("other");
 }
 
 // A window showing a red picture loaded through its dialog, active, the focus where it starts.
@@ -56,8 +43,9 @@ struct RedWindow {
   QStringList answers{dir.filePath("red.png")};
   MainWindow window{std::make_unique<ScriptedFileChooser>(&answers)};
   bool ready() {
-    return WriteFile(answers.first(), Solid(Qt::red, "PNG")) && ShowAndWaitForActivation(window) &&
-           ClickAndWait(window, window.loadPictureButton()) && ShownColour(window) == "red";
+    return WriteFile(answers.first(), SolidPictureBytes(Qt::red, "PNG")) &&
+           ShowAndWaitForActivation(window) && ClickAndWait(window, window.loadPictureButton()) &&
+           ShownColour(window) == "red";
   }
 };
 
@@ -102,7 +90,7 @@ class PicturePasteTest : public QObject {
     QVERIFY(red.ready());
     MainWindow& window = red.window;
     const QString blue = red.dir.filePath("blue.png");
-    QVERIFY(WriteFile(blue, Solid(Qt::blue, "PNG")));
+    QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
     QVERIFY(QDir(red.dir.path()).mkdir("folder"));
 
     auto* mime = new QMimeData;
@@ -110,7 +98,7 @@ class PicturePasteTest : public QObject {
       const QByteArray format = clipboard == "image/png"    ? "PNG"
                                 : clipboard == "image/jpeg" ? "JPG"
                                                             : "BMP";
-      mime->setData(clipboard, Solid(Qt::blue, format.constData()));
+      mime->setData(clipboard, SolidPictureBytes(Qt::blue, format.constData()));
     } else if (clipboard == "file") {
       mime->setUrls({QUrl::fromLocalFile(blue)});
     } else if (clipboard == "two files") {
@@ -123,7 +111,7 @@ class PicturePasteTest : public QObject {
       huge.fill(0);
       mime->setData("image/png", Encoded(huge, "PNG"));
     } else if (clipboard == "damaged") {
-      mime->setData("image/png", Solid(Qt::blue, "PNG").left(100));
+      mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG").left(100));
     } else {
       mime->setText(red.dir.filePath("blue.png"));
     }
@@ -159,7 +147,7 @@ class PicturePasteTest : public QObject {
     QVERIFY(red.ready());
     auto* mime = new QMimeData;
     mime->setText("25");
-    mime->setData("image/png", Solid(Qt::blue, "PNG"));
+    mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG"));
     PutOnClipboard(mime);
     QLineEdit* amount = red.window.amountEdit();
     amount->setFocus();
