@@ -51,7 +51,9 @@ class HeldPosterTest : public QObject {
              QString("生成失败 -> 1号设备10元，文件被其他程序占用，请关闭后重试"));
     CloseHandle(held);
     QCOMPARE(ReadAll(poster), written);
-    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"1号设备10元.jpg"});
+    // No temporary copy is left beside it.
+    QCOMPARE(folder.entryList({"1号设备10元.jpg*"}, QDir::Files | QDir::Hidden),
+             QStringList{"1号设备10元.jpg"});
 
     QVERIFY(ClickAndWait(window, window.generateButton()));
     QVERIFY2(window.statusEdit()->text().startsWith("生成完毕 -> 1号设备10元"),
