@@ -17,6 +17,7 @@
 #include "app/window/main_window.h"
 #include "app_test_support.h"
 #include "tests/runtime/picture/picture_fixtures.h"
+#include "tests/support/qr_pictures.h"
 
 using namespace plakora;
 using namespace plakora::test;
@@ -293,6 +294,51 @@ class PosterEditingTest : public QObject {
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     // The red first frame gives way to the blue second one.
     QTRY_VERIFY(IsBlue(Paint(&window).pixel(200, 300)));
+  }
+
+  // A GIF of a payment code alone is placed so the header leaves the code clear; its later
+  // frames are drawn in the same place, not stretched over the whole box.
+  void anAnimatedCodeKeepsItsPlacement() {
+    QImage code(100, 100, QImage::Format_RGB32);
+    code.fill(Qt::white);
+    DrawQrCode(code, QStringLiteral("wxp://f2f0animated"), QRectF(10, 10, 80, 80));
+    // Frame one: black on white. Frame two: black on red.
+    GifPicture frame{
+        .width = 100,
+        .height = 100,
+        .palette = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 0)}};
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) frame.indices.push_back(qGray(code.pixel(x, y)) < 128 ? 0 : 1);
+    }
+    ByteBuffer gif = MakeGif(frame);
+    for (std::uint8_t& index : frame.indices) index = index == 1 ? 2 : index;
+    const ByteBuffer red = MakeGif(frame);
+    // The second image, after the header and its four-colour table, before the trailer.
+    const std::size_t imageStart = 13 + 3 * 4;
+    gif.pop_back();
+    gif.insert(gif.end(), red.begin() + static_cast<std::ptrdiff_t>(imageStart), red.end());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("code.gif");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(gif.data()), static_cast<qint64>(gif.size()));
+    file.close();
+    QStringList answers = {path};
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    QTRY_VERIFY(window.readyForPoster());
+    QCOMPARE(window.pictureQrCodes(), QStringList{"wxp://f2f0animated"});
+    // The red frame shows: its light modules fill much of the box between header and caption,
+    // while below the placed picture the colour measured on the first frame stays. Stretched,
+    // the frame's red margin would reach the poster's bottom.
+    const auto redFrameShown = [&] {
+      const QImage poster = Paint(&window);
+      return CountPixels(poster, QRect(0, 80, 384, 310), IsRed) > 5000 &&
+             !IsRed(poster.pixel(200, 505));
+    };
+    QTRY_VERIFY(redFrameShown());
   }
 
   void failedLoadsKeepThePicture_data() {
