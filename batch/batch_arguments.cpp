@@ -168,7 +168,14 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
 
     switch (option->option) {
       case Option::Picture:
-        if (value.isEmpty()) return Refuse(QStringLiteral("%1 后面缺少文件名").arg(name));
+        // What 全部生成.bat and 打印海报.bat pass when nothing was dropped on them: the hint is
+        // said here, where a Windows console reads it whatever its code page.
+        if (value.isEmpty()) {
+          return Refuse(
+              QStringLiteral(
+                  "%1 后面缺少文件名（用 .bat 文件时，请把带有收款二维码的图片拖到它的图标上）")
+                  .arg(name));
+        }
         options.picture = value;
         break;
       case Option::Devices: {

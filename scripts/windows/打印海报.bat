@@ -5,11 +5,7 @@ rem print-posters.pdf，每页一张，印刷宽度 9 厘米。
 rem 改金额：右键本文件，选“编辑”，只改下面一行；金额之间用英文逗号隔开，如 10,20,50,100
 set AMOUNTS=10,20,50,100
 
-if "%~1"=="" (
-  echo 请把带有收款二维码的图片拖到“打印海报.bat”的图标上。
-  pause
-  exit /b 2
-)
+rem 没有拖入图片时，由 plakora-batch.exe 说明该怎么做。
 "%~dp0plakora-batch.exe" --picture "%~1" --devices 1-5 --amounts "%AMOUNTS%" --scale 3 --pdf "%~dp0print-posters.pdf"
 set CODE=%ERRORLEVEL%
 pause

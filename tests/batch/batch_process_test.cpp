@@ -284,7 +284,9 @@ class BatchProcessTest : public QObject {
         << QStringList{"--amounts", "10,2,050,000"}
         << "--amounts “10,2,050,000”：第 3 个金额“050”以 0 开头，逗号像是千位分隔符："
            "“2,050,000”是一个金额时请用 --amount \"2,050,000\"，或在 --amounts 中写作 2050000";
-    QTest::newRow("empty picture name") << QStringList{"--picture="} << "--picture 后面缺少文件名";
+    QTest::newRow("empty picture name")
+        << QStringList{"--picture="}
+        << "--picture 后面缺少文件名（用 .bat 文件时，请把带有收款二维码的图片拖到它的图标上）";
     QTest::newRow("missing picture")
         << QStringList{"--picture", "{dir}/无.jpg"} << "--picture “{dir}/无.jpg”：文件不存在";
     QTest::newRow("picture is a folder")
