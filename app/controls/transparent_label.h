@@ -31,7 +31,6 @@ class TransparentLabel : public QWidget {
 
   // A dark halo around the caption's letters, for light pictures beneath it.
   void setHalo(bool halo);
-  bool hasHalo() const { return halo_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -50,6 +50,11 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+bool WriteBytes(const QString& path, const ByteBuffer& bytes) {
+  return WriteBytes(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                     static_cast<qsizetype>(bytes.size())));
+}
+
 quint32 Crc32(const char* data, int size) {
   quint32 crc = 0xFFFFFFFF;
   for (int i = 0; i < size; ++i) {
@@ -283,11 +288,7 @@ class PosterEditingTest : public QObject {
   void anAnimatedPictureStartsPlaying() {
     QTemporaryDir dir;
     const QString path = dir.filePath("animation.gif");
-    const ByteBuffer gif = GifOfFrames(qRgb(255, 0, 0), qRgb(0, 0, 255), 1);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(gif.data()), static_cast<qint64>(gif.size()));
-    file.close();
+    QVERIFY(WriteBytes(path, GifOfFrames(qRgb(255, 0, 0), qRgb(0, 0, 255), 1)));
     QStringList answers = {path};
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
@@ -303,27 +304,19 @@ class PosterEditingTest : public QObject {
     code.fill(Qt::white);
     DrawQrCode(code, QStringLiteral("wxp://f2f0animated"), QRectF(10, 10, 80, 80));
     // Frame one: black on white. Frame two: black on red.
-    GifPicture frame{
+    GifPicture white{
         .width = 100,
         .height = 100,
         .palette = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 0)}};
     for (int y = 0; y < 100; ++y) {
-      for (int x = 0; x < 100; ++x) frame.indices.push_back(qGray(code.pixel(x, y)) < 128 ? 0 : 1);
+      for (int x = 0; x < 100; ++x) white.indices.push_back(qGray(code.pixel(x, y)) < 128 ? 0 : 1);
     }
-    ByteBuffer gif = MakeGif(frame);
-    for (std::uint8_t& index : frame.indices) index = index == 1 ? 2 : index;
-    const ByteBuffer red = MakeGif(frame);
-    // The second image, after the header and its four-colour table, before the trailer.
-    const std::size_t imageStart = 13 + 3 * 4;
-    gif.pop_back();
-    gif.insert(gif.end(), red.begin() + static_cast<std::ptrdiff_t>(imageStart), red.end());
+    GifPicture red = white;
+    for (std::uint8_t& index : red.indices) index = index == 1 ? 2 : index;
 
     QTemporaryDir dir;
     const QString path = dir.filePath("code.gif");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(gif.data()), static_cast<qint64>(gif.size()));
-    file.close();
+    QVERIFY(WriteBytes(path, GifOfPictures(white, red, 1)));
     QStringList answers = {path};
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));

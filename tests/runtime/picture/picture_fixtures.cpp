@@ -167,9 +167,17 @@ ByteBuffer GifOfFrames(QRgb first, QRgb rest, int frames) {
                            .indices = std::vector<std::uint8_t>(16, 0)};
   GifPicture later = opening;
   later.indices.assign(16, 1);
+  return GifOfPictures(opening, later, frames);
+}
+
+ByteBuffer GifOfPictures(const GifPicture& opening, const GifPicture& later, int frames) {
   ByteBuffer bytes = MakeGif(opening);
   const ByteBuffer other = MakeGif(later);
-  const ByteBuffer frame(other.begin() + kGifFrameLeft - 1, other.end() - 1);  // without trailer
+  // The later image starts after the header and its colour table; the trailer is left out.
+  std::size_t tableEntries = 2;
+  while (tableEntries < later.palette.size()) tableEntries *= 2;
+  const std::size_t imageStart = 13 + 3 * tableEntries;
+  const ByteBuffer frame(other.begin() + static_cast<std::ptrdiff_t>(imageStart), other.end() - 1);
   bytes.pop_back();
   bytes.reserve(bytes.size() + frame.size() * static_cast<std::size_t>(frames) + 1);
   for (int i = 0; i < frames; ++i) bytes.insert(bytes.end(), frame.begin(), frame.end());

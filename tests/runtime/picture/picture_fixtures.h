@@ -58,6 +58,10 @@ inline constexpr std::size_t kGifFrameHeight = kGifFrameLeft + 6;
 // delays. The copies are plain byte appends, so even thousands of frames cost next to nothing.
 ByteBuffer GifOfFrames(QRgb first, QRgb rest, int frames);
 
+// An animation of `opening`, then `frames` frames of `later`, whose size and palette must be
+// the opening's: the later frames use the opening's colour table.
+ByteBuffer GifOfPictures(const GifPicture& opening, const GifPicture& later, int frames);
+
 struct PcxPicture {
   std::uint8_t version = 5;
   std::uint8_t encoding = 1;
