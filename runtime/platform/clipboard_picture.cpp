@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "imaging/little_endian.h"
 #include "imaging/size_limits.h"
 #include "platform_features.h"
 
@@ -21,30 +22,25 @@ constexpr std::uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; V4 and V5 ar
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
 
-std::uint32_t Le(ByteView bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-  return value;
-}
-
-void PutLe32(ByteBuffer& bytes, std::size_t at, std::uint64_t value) {
-  const auto clamped = static_cast<std::uint32_t>(
+// The file's sizes have 32 bits; a larger clipboard bitmap is not read anyway.
+std::uint32_t Clamped32(std::uint64_t value) {
+  return static_cast<std::uint32_t>(
       std::min<std::uint64_t>(value, std::numeric_limits<std::uint32_t>::max()));
-  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(clamped >> (8 * i));
 }
 
 // Where the pixels start in the bitmap: after the header, then the bit masks that only the
 // plain info header keeps outside itself, then the colour table.
 std::uint64_t PixelOffset(ByteView dib) {
-  if (dib.size() >= kCoreHeaderSize && Le(dib, 0, 4) == kCoreHeaderSize) {
-    const std::uint32_t bits = Le(dib, 10, 2);
+  if (dib.size() >= kCoreHeaderSize && ReadLittleEndian<std::uint32_t>(dib, 0) == kCoreHeaderSize) {
+    const std::uint32_t bits = ReadLittleEndian<std::uint16_t>(dib, 10);
     return kCoreHeaderSize + (bits >= 1 && bits <= 8 ? (std::uint64_t{1} << bits) * 3 : 0);
   }
-  if (dib.size() < kInfoHeaderSize || Le(dib, 0, 4) < kInfoHeaderSize) return dib.size();
-  const std::uint32_t headerSize = Le(dib, 0, 4);
-  const std::uint32_t bits = Le(dib, 14, 2);
-  const std::uint32_t compression = Le(dib, 16, 4);
-  const std::uint32_t coloursUsed = Le(dib, 32, 4);
+  if (dib.size() < kInfoHeaderSize || ReadLittleEndian<std::uint32_t>(dib, 0) < kInfoHeaderSize)
+    return dib.size();
+  const std::uint32_t headerSize = ReadLittleEndian<std::uint32_t>(dib, 0);
+  const std::uint32_t bits = ReadLittleEndian<std::uint16_t>(dib, 14);
+  const std::uint32_t compression = ReadLittleEndian<std::uint32_t>(dib, 16);
+  const std::uint32_t coloursUsed = ReadLittleEndian<std::uint32_t>(dib, 32);
   std::uint64_t masks = 0;
   if (headerSize == kInfoHeaderSize && compression == kBitFields) masks = 12;
   if (headerSize == kInfoHeaderSize && compression == kAlphaBitFields) masks = 16;
@@ -60,8 +56,8 @@ ByteBuffer BmpFileFromDib(ByteView dib) {
   ByteBuffer file(kFileHeaderSize + dib.size(), 0);
   file[0] = 'B';
   file[1] = 'M';
-  PutLe32(file, 2, file.size());
-  PutLe32(file, 10, kFileHeaderSize + PixelOffset(dib));
+  WriteLittleEndian(&file[2], Clamped32(file.size()));
+  WriteLittleEndian(&file[10], Clamped32(kFileHeaderSize + PixelOffset(dib)));
   std::copy(dib.begin(), dib.end(), file.begin() + kFileHeaderSize);
   return file;
 }
