@@ -86,14 +86,18 @@ QString ShownColour(MainWindow& window) {
   return QStringLiteral("other");
 }
 
-QByteArray SolidPictureBytes(QColor colour, const char* format) {
-  QImage image(120, 90, QImage::Format_RGB32);
-  image.fill(colour);
+QByteArray EncodedPicture(const QImage& image, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format);
   return bytes;
+}
+
+QByteArray SolidPictureBytes(QColor colour, const char* format) {
+  QImage image(120, 90, QImage::Format_RGB32);
+  image.fill(colour);
+  return EncodedPicture(image, format);
 }
 
 }  // namespace plakora::test

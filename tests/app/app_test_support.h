@@ -61,7 +61,10 @@ QRect DifferenceBounds(const QImage& a, const QImage& b, const QRect& area);
 // pictures are plain.
 QString ShownColour(MainWindow& window);
 
-// A plain 120 × 90 picture of `colour`, encoded as `format` ("PNG", "JPG", "BMP").
+// `image` encoded as `format` ("PNG", "JPG", "BMP"), as a picture file holds it.
+QByteArray EncodedPicture(const QImage& image, const char* format);
+
+// A plain 120 × 90 picture of `colour`, encoded as `format`.
 QByteArray SolidPictureBytes(QColor colour, const char* format);
 
 bool IsRed(QRgb p);

@@ -2,7 +2,6 @@
 // Pictures pasted into the window with Ctrl+V or Shift+Insert, as chat programs, screenshot
 // tools and file managers leave them on the clipboard.
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
@@ -23,14 +22,6 @@ using namespace plakora::test;
 namespace {
 
 const QString kFirstStatus;  // the status line starts empty
-
-QByteArray Encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -109,7 +100,7 @@ class PicturePasteTest : public QObject {
       // 70 million pixels, one bit each in the file.
       QImage huge(10'000, 7'000, QImage::Format_Mono);
       huge.fill(0);
-      mime->setData("image/png", Encoded(huge, "PNG"));
+      mime->setData("image/png", EncodedPicture(huge, "PNG"));
     } else if (clipboard == "damaged") {
       mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG").left(100));
     } else {
@@ -134,7 +125,7 @@ class PicturePasteTest : public QObject {
     picture.fill(Qt::white);
     DrawQrCode(picture, "wxp://pasted", QRectF(100, 150, 200, 200));
     auto* mime = new QMimeData;
-    mime->setData("image/png", Encoded(picture, "PNG"));
+    mime->setData("image/png", EncodedPicture(picture, "PNG"));
     PutOnClipboard(mime);
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
     QTRY_VERIFY_WITH_TIMEOUT(red.window.readyForPoster(), 30'000);
