@@ -2,7 +2,6 @@
 // Pictures handed to the window besides its open-file dialog: dropped on it, or named on the
 // command line.
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
