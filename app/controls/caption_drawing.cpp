@@ -29,11 +29,11 @@ void DrawCaptionHalo(QPainter& painter, const QRect& rect, const QString& captio
   painter.save();
   painter.setFont(font);
   // Where drawText puts the line; the halo follows its outline from the same baseline.
-  const QRectF line = painter.boundingRect(QRectF(rect), static_cast<int>(alignment) | kFlags,
-                                           QString(caption).remove(QLatin1Char('&')));
+  const QString shown = QString(caption).remove(QLatin1Char('&'));
+  const QRectF line =
+      painter.boundingRect(QRectF(rect), static_cast<int>(alignment) | kFlags, shown);
   QPainterPath outline;
-  outline.addText(QPointF(line.left(), line.top() + QFontMetricsF(font).ascent()), font,
-                  QString(caption).remove(QLatin1Char('&')));
+  outline.addText(QPointF(line.left(), line.top() + QFontMetricsF(font).ascent()), font, shown);
   QPainterPathStroker stroker;
   stroker.setWidth(4);  // two pixels outside the letters
   stroker.setJoinStyle(Qt::RoundJoin);
