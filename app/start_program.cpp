@@ -15,8 +15,8 @@
 #include "app/startup/qt_translations.h"
 #include "app/startup/window_fitting_scale.h"
 #include "app/window/argument_picture.h"
-#include "app/window/control_description.h"
 #include "app/window/main_window.h"
+#include "poster/layout/control_description.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/command_line_arguments.h"
 

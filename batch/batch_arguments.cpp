@@ -7,9 +7,9 @@
 #include <optional>
 #include <variant>
 
-#include "app/poster/amount_text.h"
 #include "device_numbers.h"
 #include "imaging/poster_geometry.h"
+#include "poster/model/amount_text.h"
 
 namespace plakora::batch {
 namespace {

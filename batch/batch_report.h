@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "app/poster/poster_outcome.h"
 #include "pdf_run.h"
+#include "poster/output/poster_outcome.h"
 
 namespace plakora::batch {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // plakora-batch: the window's posters for every chosen device and amount, without a display.
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cfenv>
 
 #include "platform_features.h"
@@ -11,9 +11,6 @@
 #include <malloc.h>
 #endif
 
-#include "app/poster/poster_names.h"
-#include "app/startup/application_look.h"
-#include "app/window/main_window.h"
 #include "batch_arguments.h"
 #include "batch_help.h"
 #include "batch_report.h"
@@ -21,6 +18,8 @@
 #include "imaging/poster_geometry.h"
 #include "out_of_memory_exit.h"
 #include "pdf_run.h"
+#include "poster/output/poster_names.h"
+#include "poster_backdrop.h"
 #include "poster_run.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/command_line_arguments.h"
@@ -49,14 +48,6 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 // Print posters never overwrite screen posters of the same name.
 constexpr const char* kPrintFolderName = "打印";
-
-// Loads the picture, or keeps the built-in one, and waits for it and its QR codes, which come
-// from the window's loading thread. Why the picture could not be loaded, or nothing.
-QString LoadPicture(MainWindow& window, const QString& picture) {
-  if (!picture.isEmpty()) window.loadPicture(picture);
-  while (!window.readyForPoster()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return window.loadFailure();
-}
 
 // Why the PDF cannot be written where it is asked for, or nothing. The posters' folder is made
 // before the PDF is written, so the PDF may go there.
@@ -93,16 +84,17 @@ int Run(const BatchOptions& options) {
     }
   }
 
-  MainWindow window;
   PosterSize size;
+  std::optional<PrintPictureScale> print;
   if (options.scale > 1) {
-    window.preparePrintPosters({static_cast<double>(options.scale), false});
+    print = PrintPictureScale{static_cast<double>(options.scale), false};
     size.scale = options.scale;
     size.smallestModulePixels = options.print.smallestModulePixels(kPosterWidth * options.scale);
     size.dotsPerInch = options.print.dotsPerInch(kPosterWidth * options.scale);
   }
-  if (const QString failure = LoadPicture(window, options.picture); !failure.isEmpty()) {
-    return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, failure));
+  const LoadedBackdrop picture = LoadBackdrop(options.picture, print);
+  if (!picture.failure.isEmpty()) {
+    return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, picture.failure));
   }
   if (!QDir().mkpath(folder)) return Refuse(outArgument + QStringLiteral("：无法创建文件夹"));
 
@@ -110,21 +102,21 @@ int Run(const BatchOptions& options) {
   const bool showProgress = !options.quiet && StandardErrorIsTerminal();
   qsizetype done = 0;
   const QList<PosterOutcome> outcomes =
-      MakePosters(window, orders, folder, size, [&](const PosterOutcome& outcome) {
+      MakePosters(picture, orders, folder, size, [&](const PosterOutcome& outcome) {
         ++done;
         if (showProgress) PrintError(ProgressLine(done, orders.size(), outcome));
       });
   PrintOut(Summary(outcomes, folder));
   if (pdfPath.isEmpty()) return ExitCode(outcomes);
 
-  // Its own window: the PDF's pictures have a resolution of their own.
-  MainWindow pdfWindow;
-  pdfWindow.preparePrintPosters({options.print.pictureScale(), true});
+  // The PDF's pictures have a resolution of their own.
+  const LoadedBackdrop pdfPicture =
+      LoadBackdrop(options.picture, PrintPictureScale{options.print.pictureScale(), true});
   PdfOutcome pdf;
   pdf.path = pdfPath;
-  pdf.failure = LoadPicture(pdfWindow, options.picture);
+  pdf.failure = pdfPicture.failure;
   if (pdf.failure.isEmpty())
-    pdf = MakePosterPdf(pdfWindow, orders, outcomes, options.print, pdfPath);
+    pdf = MakePosterPdf(pdfPicture, orders, outcomes, options.print, pdfPath);
   PrintOut(PdfSummary(pdf));
   return ExitCode(outcomes, pdf);
 }
@@ -161,8 +153,7 @@ int main(int argc, char** argv) {
   qtHandler = qInstallMessageHandler(QuietQtMessages);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  QApplication app(qtArgc, qtArgv);
+  QGuiApplication app(qtArgc, qtArgv);
   SetQtReaderAllocationLimit();
-  ApplyApplicationLook();
   return Run(parsed.options);
 }

@@ -7,8 +7,8 @@
 #include <new>
 #include <thread>
 
-#include "app/startup/fatal_error.h"
 #include "console.h"
+#include "runtime/platform/fatal_error_report.h"
 
 namespace plakora::batch {
 namespace {

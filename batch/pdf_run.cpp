@@ -8,8 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/window/main_window.h"
 #include "imaging/poster_geometry.h"
+#include "poster/drawing/poster_renderer.h"
+#include "poster/model/amount_text.h"
 #include "poster_pdf.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/qr/poster_qr_check.h"
@@ -18,23 +19,23 @@ namespace plakora::batch {
 namespace {
 
 // The poster as the page shows it, at the resolution of its pictures, for the QR check.
-QImage PosterAt(MainWindow& window, double scale) {
+QImage PosterAt(const PosterModel& model, double scale) {
   QImage poster(static_cast<int>(std::ceil(kPosterWidth * scale)),
                 static_cast<int>(std::ceil(kPosterHeight * scale)), QImage::Format_RGB32);
   QPainter painter(&poster);
   painter.scale(scale, scale);
-  window.paintPoster(painter);
+  PaintPoster(painter, model);
   return poster;
 }
 
 }  // namespace
 
-PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
+PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>& orders,
                          const QList<PosterOutcome>& outcomes, const PrintLayout& layout,
                          const QString& path) {
   PdfOutcome outcome;
   outcome.path = path;
-  const QStringList expected = window.pictureQrCodes();
+  const QStringList& expected = picture.codes;
   const double scale = layout.pictureScale();
   const double smallest = layout.smallestModulePixels(kPosterWidth * scale);
   PosterPdf pdf(layout);
@@ -45,16 +46,16 @@ PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
   warnings.reserve(static_cast<std::size_t>(orders.size()));
   for (qsizetype i = 0; i < orders.size(); ++i) {
     if (!outcomes[i].written()) continue;
-    window.selectDevice(orders[i].device - 1);
-    window.setTypedAmount(orders[i].typedAmount);
-    pdf.addPage([&window](QPainter& painter) { window.paintPoster(painter); });
+    const PosterModel poster =
+        MakePosterModel(picture.backdrop, orders[i].device, CleanAmount(orders[i].typedAmount));
+    pdf.addPage([&poster](QPainter& painter) { PaintPoster(painter, poster); });
     if (expected.isEmpty()) continue;  // the posters' own warnings already say so
     warnings.emplace_back();
     inFlight.acquire();
     pool.start([&expected, &inFlight, smallest, page = pdf.pageCount(), name = outcomes[i].name,
-                poster = PosterAt(window, scale), warning = &warnings.back()] {
+                drawn = PosterAt(poster, scale), warning = &warnings.back()] {
       const PosterQrVerdict verdict =
-          JudgePosterQrCodes(expected, ReadDrawnPosterQrCodes(poster, expected), smallest);
+          JudgePosterQrCodes(expected, ReadDrawnPosterQrCodes(drawn, expected), smallest);
       if (verdict != PosterQrVerdict::Readable) {
         *warning =
             QStringLiteral("第 %1 页 %2：%3").arg(page).arg(name, QrCodeWarning(expected, verdict));

@@ -5,13 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/poster/poster_outcome.h"
+#include "poster/output/poster_outcome.h"
 #include "poster_run.h"
 #include "print_layout.h"
-
-namespace plakora {
-class MainWindow;
-}
 
 namespace plakora::batch {
 
@@ -23,10 +19,9 @@ struct PdfOutcome {
 };
 
 // Every poster of `orders` that was written (as `outcomes` tell) as a page of one PDF at
-// `path`, drawn by `window`, which is ready for posters and prepared for print at the layout's
-// picture scale. Each page's QR codes are read back from the poster drawn at that scale and
-// judged by their printed size.
-PdfOutcome MakePosterPdf(MainWindow& window, const QList<PosterOrder>& orders,
+// `path`, drawn on `picture`, loaded at the layout's picture scale. Each page's QR codes are
+// read back from the poster drawn at that scale and judged by their printed size.
+PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>& orders,
                          const QList<PosterOutcome>& outcomes, const PrintLayout& layout,
                          const QString& path);
 

@@ -2,26 +2,18 @@
 #include "poster_run.h"
 
 #include <QHash>
-#include <QSemaphore>
 #include <QSet>
 #include <QThreadPool>
 #include <mutex>
 #include <vector>
 
-#include "app/poster/amount_text.h"
-#include "app/poster/generate_poster.h"
-#include "app/poster/qr_read_back_memory.h"
-#include "app/window/main_window.h"
+#include "poster/layout/device_texts.h"
+#include "poster/model/amount_text.h"
+#include "poster/output/generate_poster.h"
+#include "poster/output/qr_read_back_memory.h"
 #include "runtime/files/staged_file_writes.h"
 
 namespace plakora::batch {
-namespace {
-
-// Captured posters waiting for a thread: enough to keep every core busy, few enough that
-// their bitmaps (800 KB each, 13 MB at scale 4) stay a small part of the memory.
-constexpr int kPostersInFlightPerThread = 2;
-
-}  // namespace
 
 QList<PosterOrder> PosterOrders(const BatchOptions& options) {
   QStringList amounts;
@@ -39,10 +31,10 @@ QList<PosterOrder> PosterOrders(const BatchOptions& options) {
   return orders;
 }
 
-QList<PosterOutcome> MakePosters(MainWindow& window, const QList<PosterOrder>& orders,
+QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<PosterOrder>& orders,
                                  const QString& folder, const PosterSize& size,
                                  const std::function<void(const PosterOutcome&)>& made) {
-  const QStringList expected = window.pictureQrCodes();
+  const QStringList& expected = picture.codes;
   StagedFileWrites files;
   const PosterFileWrite stage = [&files](const QString& path, ByteView bytes) {
     return files.stage(path, bytes);
@@ -57,18 +49,19 @@ QList<PosterOutcome> MakePosters(MainWindow& window, const QList<PosterOrder>& o
     if (made) made(outcome);
   };
 
+  // Each poster is drawn where it is encoded: only the posters being made hold pixels.
   QThreadPool pool;
-  QSemaphore inFlight(kPostersInFlightPerThread * pool.maxThreadCount());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const PosterOrder& order = orders[static_cast<qsizetype>(i)];
-    window.selectDevice(order.device - 1);
-    window.setTypedAmount(order.typedAmount);
-    inFlight.acquire();
-    auto poster = std::make_shared<CapturedPoster>(window.capturePoster(folder, size));
-    names[i] = poster->name;
-    pool.start([&, i, poster] {
-      results[i] = FinishPoster(*poster, expected, stage, &readBack);
-      inFlight.release();
+    pool.start([&, i] {
+      const PosterOrder& order = orders[static_cast<qsizetype>(i)];
+      const QString deviceText =
+          QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(order.device - 1)]);
+      const QString amount = CleanAmount(order.typedAmount);
+      const PosterModel poster = MakePosterModel(picture.backdrop, order.device, amount);
+      const CapturedPoster captured =
+          DrawPoster(poster, {folder, deviceText, amount, expected, size});
+      names[i] = captured.name;
+      results[i] = FinishPoster(captured, expected, stage, &readBack);
       tell(i);
     });
   }

@@ -5,12 +5,9 @@
 #include <QString>
 #include <functional>
 
-#include "app/poster/poster_outcome.h"
 #include "batch_arguments.h"
-
-namespace plakora {
-class MainWindow;
-}
+#include "poster/output/poster_outcome.h"
+#include "poster_backdrop.h"
 
 namespace plakora::batch {
 
@@ -24,12 +21,11 @@ struct PosterOrder {
 // the same text are made once.
 QList<PosterOrder> PosterOrders(const BatchOptions& options);
 
-// Makes each poster with the window, as a user would by choosing the device, typing the
-// amount and pressing 生成图片, but into `folder`, with the window ready for posters. The
-// window captures each poster at `size` on this thread while others encode, write and check the
-// ones before; all are flushed to disk together at the end. `made` hears of each poster once it is
-// ready to be put in place, from any thread, one at a time.
-QList<PosterOutcome> MakePosters(MainWindow& window, const QList<PosterOrder>& orders,
+// Makes each poster as the window would, had the user chosen the device, typed the amount and
+// pressed 生成图片, but into `folder`, drawn on `picture` at `size`. Every core draws, encodes,
+// writes and checks posters; all are flushed to disk together at the end. `made` hears of each
+// poster once it is ready to be put in place, from any thread, one at a time.
+QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<PosterOrder>& orders,
                                  const QString& folder, const PosterSize& size,
                                  const std::function<void(const PosterOutcome&)>& made);
 

@@ -13,7 +13,8 @@ namespace plakora::bench {
 const ByteBuffer& PictureBytes() {
   static const ByteBuffer bytes = [] {
     QString path = qEnvironmentVariable("PLAKORA_BENCH_PICTURE");
-    if (path.isEmpty()) path = QStringLiteral(PLAKORA_SOURCE_DIR "/app/resources/base_poster.jpg");
+    if (path.isEmpty())
+      path = QStringLiteral(PLAKORA_SOURCE_DIR "/poster/resources/base_poster.jpg");
     FileReadResult read = ReadFileBytes(path);
     if (!read.ok() || read.bytes.empty()) {
       std::fprintf(stderr, "cannot read %s\n", qPrintable(path));

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const FileReadResult read =
-      ReadFileBytes(QStringLiteral(PLAKORA_SOURCE_DIR "/app/resources/base_poster.jpg"));
+      ReadFileBytes(QStringLiteral(PLAKORA_SOURCE_DIR "/poster/resources/base_poster.jpg"));
   QImage picture = DecodePicture(read.bytes);
   if (picture.isNull()) return 1;
   const QSize base = picture.size();

@@ -1,130 +1,77 @@
 // SPDX-License-Identifier: MIT
-// The window steps: loading the base box, painting, capture, cut and the whole generate.
-// They need a QApplication before any benchmark runs, hence this main.
+// The steps of one poster drawn from the model: the picture made ready for its box, the
+// amount's fit, the drawing, the bitmap the encoder reads and the whole poster written. They
+// need a QGuiApplication before any benchmark runs, hence this main.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QPainter>
-#include <QStyleFactory>
+#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <cstring>
 #include <memory>
-#include <vector>
 
-#include "app/controls/picture_box.h"
-#include "app/poster/generate_poster.h"
-#include "app/poster/widget_window_capture.h"
-#include "app/window/main_window.h"
 #include "bench_pictures.h"
-#include "imaging/capture_poster_image.h"
-#include "imaging/capture_window_image.h"
-#include "imaging/crop_bitmap_region.h"
+#include "poster/drawing/poster_renderer.h"
+#include "poster/output/generate_poster.h"
 #include "runtime/qr/find_qr_codes.h"
 
 namespace plakora::bench {
 namespace {
 
-MainWindow* window = nullptr;
+std::shared_ptr<const PosterBackdrop> backdrop;
 
-// setPictureBytes as the load button calls it: decode at DCT scale, blend, scale once.
-void BM_PictureBoxLoad(benchmark::State& state) {
+// As a load makes the picture ready: decode at DCT scale, blend, scale once.
+void BM_PreparePicture(benchmark::State& state) {
   const ByteBuffer& bytes = PictureBytes();
+  const PosterControl& base = backdrop->layout.base;
   for (auto _ : state) {
-    if (!window->baseBox()->setPictureBytes(bytes).ok()) state.SkipWithError("not a picture");
+    if (!PreparePicture(bytes, PictureMode::Stretched, base.geometry.size(), base.background).ok())
+      state.SkipWithError("not a picture");
   }
 }
-BENCHMARK(BM_PictureBoxLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreparePicture)->Unit(benchmark::kMillisecond);
 
-// One paint of the poster area, the client's top 384 × 520, into a QImage.
-void BM_PaintPosterArea(benchmark::State& state) {
-  QImage target(kPoster, QImage::Format_RGB32);
+// The amount's place and size, which a long amount makes search.
+void BM_MakePosterModel(benchmark::State& state) {
+  const QString amount = state.range(0) == 0 ? QStringLiteral("10") : QStringLiteral("12345.67");
+  for (auto _ : state) benchmark::DoNotOptimize(MakePosterModel(backdrop, 1, amount));
+}
+BENCHMARK(BM_MakePosterModel)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderPoster(benchmark::State& state) {
+  const PosterModel poster = MakePosterModel(backdrop, 1, QStringLiteral("10"));
+  for (auto _ : state) benchmark::DoNotOptimize(RenderPoster(poster).constBits());
+}
+BENCHMARK(BM_RenderPoster)->Unit(benchmark::kMillisecond);
+
+// Drawn into the BMP file image the encoder reads, names checked.
+void BM_DrawPoster(benchmark::State& state) {
+  QTemporaryDir folder;
+  const PosterModel poster = MakePosterModel(backdrop, 1, QStringLiteral("10"));
+  const PosterRequest request{folder.path(), QStringLiteral("1号设备"), poster.amount, {}, {}};
   for (auto _ : state) {
-    QPainter painter(&target);
-    window->render(&painter, QPoint(), QRegion(QRect(QPoint(), kPoster)));
-    painter.end();
-    benchmark::DoNotOptimize(target.constBits());
+    const CapturedPoster captured = DrawPoster(poster, request);
+    if (!captured.ok()) state.SkipWithError("drawing failed");
   }
 }
-BENCHMARK(BM_PaintPosterArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPoster)->Unit(benchmark::kMillisecond);
 
-// Only the painting the capture asks for: frame and window into a ready buffer.
-void BM_PrintWindowInto(benchmark::State& state) {
-  WidgetWindowCapture capture(window);
-  const PixelSize size = capture.OuterSize();
-  const std::ptrdiff_t stride = std::ptrdiff_t{size.width} * 4;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride / 4 * size.height));
-  for (auto _ : state) {
-    if (!capture.PrintInto(reinterpret_cast<std::uint8_t*>(pixels.data()),
-                           {0, 0, size.width, size.height}, stride)) {
-      state.SkipWithError("painting failed");
-    }
-    benchmark::DoNotOptimize(pixels.data());
-  }
-}
-BENCHMARK(BM_PrintWindowInto)->Unit(benchmark::kMillisecond);
-
-// The whole window, frame drawn around it, as a BMP file image.
-void BM_CaptureWindow(benchmark::State& state) {
-  WidgetWindowCapture capture(window);
-  for (auto _ : state) {
-    ByteBuffer image = CaptureWindowImage(&capture);
-    if (image.empty()) state.SkipWithError("the capture failed");
-    benchmark::DoNotOptimize(image.data());
-  }
-}
-BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMillisecond);
-
-// The cut on a real capture, next to one allocation and memcpy of the same output bytes.
-void BM_CutPosterFromCapture(benchmark::State& state) {
-  WidgetWindowCapture capture(window);
-  const ByteBuffer full = CaptureWindowImage(&capture);
-  const CaptureRegion region = kPosterRegion;
-  for (auto _ : state) {
-    ByteBuffer poster =
-        CropBitmapRegion(full, region.left, region.top, region.width, region.height);
-    benchmark::DoNotOptimize(poster.data());
-  }
-}
-BENCHMARK(BM_CutPosterFromCapture)->Unit(benchmark::kMicrosecond);
-
-void BM_MemcpyPosterBytes(benchmark::State& state) {
-  WidgetWindowCapture capture(window);
-  const ByteBuffer full = CaptureWindowImage(&capture);
-  const std::size_t bytes = 54 + std::size_t{kPosterWidth} * kPosterHeight * 4;
-  for (auto _ : state) {
-    ByteBuffer copy(bytes);
-    std::memcpy(copy.data(), full.data(), bytes);
-    benchmark::DoNotOptimize(copy.data());
-  }
-}
-BENCHMARK(BM_MemcpyPosterBytes)->Unit(benchmark::kMicrosecond);
-
-void BM_CapturePosterImage(benchmark::State& state) {
-  WidgetWindowCapture capture(window);
-  for (auto _ : state) {
-    ByteBuffer poster = CapturePosterImage(&capture, kPosterRegion);
-    benchmark::DoNotOptimize(poster.data());
-  }
-}
-BENCHMARK(BM_CapturePosterImage)->Unit(benchmark::kMillisecond);
-
-// Capture, cut, encode and atomic write; with the QR codes of the loaded picture to check
-// when range(0) is 1, as after the load button.
-void BM_GeneratePoster(benchmark::State& state) {
-  QTemporaryDir desktop;
-  PosterRequest request{desktop.path(), QStringLiteral("1号设备"), QStringLiteral("10"), {}, {}};
+// Drawn, encoded and written atomically; with the QR codes of the loaded picture to check
+// when range(0) is 1, as after a load.
+void BM_WritePoster(benchmark::State& state) {
+  QTemporaryDir folder;
+  const PosterModel poster = MakePosterModel(backdrop, 1, QStringLiteral("10"));
+  PosterRequest request{folder.path(), QStringLiteral("1号设备"), poster.amount, {}, {}};
   if (state.range(0) == 1) {
     request.expectedQrCodes = FindQrCodesInPicture(PictureBytes());
     if (request.expectedQrCodes.isEmpty()) state.SkipWithError("the picture has no QR code");
   }
-  WidgetWindowCapture capture(window);
   for (auto _ : state) {
-    const PosterResult result = GeneratePoster(capture, request);
+    const PosterResult result =
+        FinishPoster(DrawPoster(poster, request), request.expectedQrCodes, WriteFileAtomically);
     if (!result.ok() || result.qrVerdict != PosterQrVerdict::Readable)
-      state.SkipWithError("generating failed");
+      state.SkipWithError("writing failed");
   }
 }
-BENCHMARK(BM_GeneratePoster)->ArgName("qr_check")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePoster)->ArgName("qr_check")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plakora::bench
@@ -133,14 +80,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  auto window = std::make_unique<plakora::MainWindow>();
-  window->show();
-  QApplication::processEvents();
-  plakora::bench::window = window.get();
-  // The box as after loading the picture, not the built-in one, when they differ.
-  if (!window->baseBox()->setPictureBytes(plakora::bench::PictureBytes()).ok()) return 2;
+  QGuiApplication app(argc, argv);
+  plakora::BuiltinBackdrop builtin = plakora::MakeBuiltinBackdrop();
+  if (!builtin.broken.isEmpty()) return 2;
+  // The poster as after loading the picture, not the built-in one, when they differ.
+  const plakora::PosterControl& base = builtin.backdrop.layout.base;
+  const plakora::PreparedPicture picture =
+      plakora::PreparePicture(plakora::bench::PictureBytes(), plakora::PictureMode::Stretched,
+                              base.geometry.size(), base.background);
+  if (!picture.ok()) return 2;
+  plakora::ShowBasePicture(builtin.backdrop, picture.shown);
+  plakora::bench::backdrop = std::make_shared<const plakora::PosterBackdrop>(builtin.backdrop);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -20,10 +20,10 @@ AMOUNT = "元¥"
 
 
 def shown_texts(root):
-    """The non-ASCII characters of every string literal of the window and the platform layer:
-    captions, list items and status-line texts."""
+    """The non-ASCII characters of every string literal of the window, the poster and the
+    platform layer: captions, list items and status-line texts."""
     chars = set()
-    for folder in ("app", "runtime"):
+    for folder in ("app", "poster", "runtime"):
         for source in sorted((root / folder).rglob("*.[ch]*")):
             if source.suffix not in (".cpp", ".h"):
                 continue

@@ -3,8 +3,7 @@
 
 #include <QPainter>
 
-#include "blend_over_colour.h"
-#include "caption_drawing.h"
+#include "poster/drawing/control_painting.h"
 
 namespace plakora {
 
@@ -21,34 +20,14 @@ void BackgroundLabel::setCaption(const QString& caption) {
 }
 
 void BackgroundLabel::setBackgroundPicture(const QImage& picture) {
-  picture_ = picture.isNull() ? QImage() : BlendOverColour(picture, background_);
-  update();
-}
-
-void BackgroundLabel::setPrintBackgroundPicture(const QImage& picture) {
-  print_ = BlendOverColour(picture, background_);
+  picture_ = picture;
   update();
 }
 
 void BackgroundLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (picture_.isNull()) {
-    painter.fillRect(rect(), background_);
-  } else {
-    // Tiles cover the whole label, so no colour shows through.
-    if (print_.isNull()) {
-      painter.drawTiledPixmap(rect(), QPixmap::fromImage(picture_));
-    } else {
-      // Tile by tile: a PDF's tiled pixmaps ignore the picture's device pixel ratio.
-      const QSizeF tile = print_.deviceIndependentSize();
-      for (qreal y = 0; y < height(); y += tile.height()) {
-        for (qreal x = 0; x < width(); x += tile.width()) {
-          painter.drawImage(QRectF(QPointF(x, y), tile), print_);
-        }
-      }
-    }
-  }
-  DrawCaption(painter, rect(), caption_, font(), textColour_, alignment_);
+  PaintTiledLabel(painter, size(),
+                  {picture_, background_, caption_, font(), textColour_, alignment_});
 }
 
 }  // namespace plakora

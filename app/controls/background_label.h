@@ -17,9 +17,8 @@ class BackgroundLabel : public QWidget {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   Qt::Alignment alignment() const { return alignment_; }
+  // The picture to tile, blended over the background colour already.
   void setBackgroundPicture(const QImage& picture);
-  // As PictureBox::setPrintPicture: tiles of `picture`, at its device pixel ratio, from now on.
-  void setPrintBackgroundPicture(const QImage& picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,8 +28,7 @@ class BackgroundLabel : public QWidget {
   QColor textColour_;
   QColor background_;
   Qt::Alignment alignment_;
-  QImage picture_;  // blended over the background colour once
-  QImage print_;    // the same, larger, when print posters are made
+  QImage picture_;
 };
 
 }  // namespace plakora

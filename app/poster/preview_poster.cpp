@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "poster_names.h"
+#include "poster/output/poster_names.h"
 
 namespace plakora {
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "poster/drawing/poster_renderer.h"
+
 namespace plakora {
 namespace {
 
@@ -41,8 +43,7 @@ void PaintFrame(QPainter& painter, const QWidget& window, const QSize& outer) {
 PixelSize WidgetWindowCapture::OuterSize() const {
   if (window_.isNull()) return {};
   const QSize client = window_->size();
-  return {(client.width() + 2 * kFrameWidth) * scale_,
-          (client.height() + kFrameTop + kFrameWidth) * scale_};
+  return {client.width() + 2 * kFrameWidth, client.height() + kFrameTop + kFrameWidth};
 }
 
 bool WidgetWindowCapture::PrintInto(std::uint8_t* pixels, const PixelRect& area,
@@ -53,26 +54,26 @@ bool WidgetWindowCapture::PrintInto(std::uint8_t* pixels, const PixelRect& area,
   target.setDevicePixelRatio(1.0);
   QPainter painter(&target);
   if (!painter.isActive()) return false;
-  // The window's own coordinates from here on; the painter scales them to the target's.
-  if (scale_ != 1) painter.scale(scale_, scale_);
 
-  const QRect wanted = QRectF(area.left * 1.0 / scale_, area.top * 1.0 / scale_,
-                              area.width * 1.0 / scale_, area.height * 1.0 / scale_)
-                           .toAlignedRect();
-  const QPoint wantedAt(area.left / scale_, area.top / scale_);
+  const QRect wanted(area.left, area.top, area.width, area.height);
   const QRect client(QPoint(kFrameWidth, kFrameTop), window_->size());
   if (!client.contains(wanted)) {
     painter.save();
-    painter.translate(-wantedAt);
+    painter.translate(-wanted.topLeft());
     const QSize outer = window_->size() + QSize(2 * kFrameWidth, kFrameTop + kFrameWidth);
     PaintFrame(painter, *window_, outer);
     painter.restore();
   }
+  // In the client's coordinates from here on.
+  painter.translate(client.topLeft() - wanted.topLeft());
+  const QRect shown = wanted.translated(-client.topLeft()) & window_->rect();
+  const QRect poster(0, 0, kPosterWidth, kPosterHeight);
   // Only the widgets under the area paint; render() puts the region's top-left at the offset.
-  const QRegion source = QRegion(wanted.translated(-client.topLeft())) & window_->rect();
-  if (!source.isEmpty()) {
-    const QPoint regionAt = source.boundingRect().topLeft() + client.topLeft() - wantedAt;
-    window_->render(&painter, regionAt, source);
+  const QRegion controls = QRegion(shown) - QRegion(poster);
+  if (!controls.isEmpty()) window_->render(&painter, controls.boundingRect().topLeft(), controls);
+  if (shown.intersects(poster)) {
+    painter.setClipRect(shown);
+    PaintPoster(painter, poster_);
   }
   return painter.end();
 }

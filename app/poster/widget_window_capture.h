@@ -6,16 +6,18 @@
 
 #include "imaging/capturable_window.h"
 #include "imaging/poster_geometry.h"
+#include "poster/model/poster_model.h"
 
 namespace plakora {
 
 // Lets a top-level widget paint itself, with a frame and caption bar of our own around its
-// client area, into memory. The client area is rendered at `scale` (1 for the window's own
-// posters) whatever the screen's scaling, so captures are the same size everywhere; at a larger
-// scale every text and line is drawn that much larger, not enlarged from scale 1.
+// client area, into memory, at its own size whatever the screen's scaling. Its poster area is
+// drawn from `poster`, through the same painting as the window's poster controls: the poster
+// of a click comes out as it was then, whatever the controls show since.
 class WidgetWindowCapture : public CapturableWindow {
  public:
-  explicit WidgetWindowCapture(QWidget* window, int scale = 1) : window_(window), scale_(scale) {}
+  WidgetWindowCapture(QWidget* window, PosterModel poster)
+      : window_(window), poster_(std::move(poster)) {}
 
   bool Exists() const override { return !window_.isNull(); }
   PixelSize OuterSize() const override;
@@ -23,7 +25,7 @@ class WidgetWindowCapture : public CapturableWindow {
 
  private:
   QPointer<QWidget> window_;
-  int scale_;
+  PosterModel poster_;
 };
 
 }  // namespace plakora

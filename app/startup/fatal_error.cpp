@@ -18,13 +18,6 @@ bool CanShowMessageBox() {
 
 }  // namespace
 
-FatalErrorReport MakeFatalErrorReport(const QString& message) {
-  FatalErrorReport report;
-  report.text = QStringLiteral("Plakora: 严重错误: %1").arg(message);
-  report.consoleText = report.text.toLocal8Bit() + '\n';
-  return report;
-}
-
 void ShowFatalErrorAndExit(const FatalErrorReport& report) {
   std::fputs(report.consoleText.constData(), stderr);
   if (CanShowMessageBox()) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "control_factory.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,7 +12,8 @@
 #include "app/controls/drop_down_list_style.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
-#include "font_table.h"
+#include "poster/layout/font_table.h"
+#include "poster/layout/poster_layout.h"
 
 namespace plakora {
 namespace {
@@ -77,12 +77,6 @@ QWidget* MakeButton(const ControlDescription& d, const QFont& font, QWidget* par
 }
 
 }  // namespace
-
-QColor ButtonFaceColour() { return QApplication::palette().color(QPalette::Button); }
-
-QColor ResolveColour(const ColourSetting& setting) {
-  return setting.rgb ? QColor::fromRgb(*setting.rgb) : ButtonFaceColour();
-}
 
 QWidget* CreateControl(const ControlDescription& d, QWidget* parent) {
   const QFont font = MakeFont(d.font);

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -15,73 +14,25 @@
 #include <utility>
 
 #include "app/controls/background_label.h"
-#include "app/controls/caption_fitting.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
-#include "app/poster/amount_text.h"
-#include "app/poster/generate_poster.h"
-#include "app/poster/poster_names.h"
 #include "app/poster/preview_poster.h"
 #include "app/poster/widget_window_capture.h"
 #include "app/startup/fatal_error.h"
 #include "control_factory.h"
-#include "device_texts.h"
 #include "escape_closes_window.h"
-#include "font_table.h"
 #include "imaging/poster_geometry.h"
 #include "picture_drop_and_paste.h"
-#include "runtime/picture/decode_picture.h"
+#include "poster/layout/device_texts.h"
+#include "poster/layout/font_table.h"
+#include "poster/layout/poster_layout.h"
+#include "poster/model/amount_text.h"
+#include "poster/output/generate_poster.h"
+#include "poster/output/poster_names.h"
 #include "runtime/platform/desktop_folder.h"
-#include "runtime/poster/caption_contrast.h"
-#include "runtime/poster/header_free_span.h"
-#include "runtime/qr/poster_qr_check.h"
-#include "status_line_state.h"
 
 namespace plakora {
 namespace {
-
-// The built-in pictures print posters draw from: the header's made at this scale, the base
-// picture's own, which is larger than its box.
-constexpr int kPrintPictureScale = kLargestPosterScale;
-
-const char* ResourcePath(BuiltinPicture picture, bool forPrint) {
-  switch (picture) {
-    case BuiltinPicture::HeaderStrip:
-      return forPrint ? ":/header_strip_4x.png" : ":/header_strip.png";
-    case BuiltinPicture::DeviceLabel:
-      return forPrint ? ":/device_label_4x.png" : ":/device_label.png";
-    case BuiltinPicture::BasePoster:
-      return ":/base_poster.jpg";
-    case BuiltinPicture::None:
-      break;
-  }
-  return nullptr;
-}
-
-ByteBuffer BuiltinPictureBytes(const char* path) {
-  QFile file(QString::fromLatin1(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    ReportFatalError(QStringLiteral("内置图片缺失: %1").arg(file.fileName()));
-  }
-  const QByteArray data = file.readAll();
-  return ByteBuffer(data.begin(), data.end());
-}
-
-// Any code the base picture's box can still show reads at four times the box's size, so huge
-// pictures are searched at a reduced scale instead of at full size.
-constexpr int kQrSearchScale = 4;
-
-// Below this nobody reads an amount off a poster.
-constexpr int kMinimumAmountPixelSize = 12;
-
-// One size for every device digit, so that posters of different devices side by side match,
-// and the largest at which each lies whole inside the label.
-QFont DeviceDigitFont(const BackgroundLabel& label) {
-  QStringList digits;
-  for (std::size_t i = 1; i <= kDeviceTexts.size(); ++i) digits << QString::number(i);
-  return FontFittingCaptions(digits, label.font(), label.size(), label.alignment(), 1)
-      .value_or(label.font());
-}
 
 // Left and top that centre the outer window on the primary screen's available area, the
 // taskbar left out; a window larger than that area starts at its top-left corner, so that its
@@ -117,9 +68,8 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
   setAutoFillBackground(true);
 
   buildControls();
-  loadBuiltinPictures();
-  loader_ = new PictureLoader(std::move(pictureWork), codeClearance(), baseBox_->background(),
-                              kQrSearchScale * baseBox_->size(), this);
+  showBuiltinPictures();
+  loader_ = new PictureLoader(std::move(pictureWork), backdrop_.layout, this);
   connectHandlers();
   applyTabOrder();
   qApp->installEventFilter(new EscapeClosesWindow(this));
@@ -149,76 +99,48 @@ void MainWindow::buildControls() {
   generateButton_ = qobject_cast<QPushButton*>(control(ControlName::GenerateButton));
   previewButton_ = qobject_cast<QPushButton*>(control(ControlName::PreviewButton));
   loadPictureButton_ = qobject_cast<QPushButton*>(control(ControlName::LoadPictureButton));
-
-  deviceLabel_->setFont(DeviceDigitFont(*deviceLabel_));
+  amount_ = CleanAmount(amountEdit_->text());
 }
 
-CodeClearance MainWindow::codeClearance() const {
-  // A code must lie below the header and above the caption, in the columns the poster keeps.
-  const int top = headerBox_->geometry().bottom() + 1;
-  const QRect clearArea(0, top, kPosterWidth, captionLabel_->geometry().top() - top);
-  return {baseBox_->size(), clearArea, kSmallestSafeModulePixels};
+void MainWindow::showBuiltinPictures() {
+  const BuiltinBackdrop builtin = MakeBuiltinBackdrop();
+  if (!builtin.broken.isEmpty())
+    ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(builtin.broken));
+  backdrop_ = builtin.backdrop;
+  headerBox_->showPicture(backdrop_.header);
+  deviceLabel_->setBackgroundPicture(backdrop_.deviceTile);
+  QFont digit = deviceLabel_->font();
+  digit.setPixelSize(backdrop_.deviceDigitPixelSize);
+  deviceLabel_->setFont(digit);
+  baseBox_->showPicture(backdrop_.base);
+  captionLabel_->setHalo(backdrop_.captionHalo);
+  showAmount();
 }
 
-void MainWindow::loadBuiltinPictures() {
-  for (const ControlDescription& row : MainWindowDescription().controls) {
-    if (row.picture == BuiltinPicture::None) continue;
-    const ByteBuffer bytes = BuiltinPictureBytes(ResourcePath(row.picture, false));
-    bool shown = false;
-    if (auto* box = qobject_cast<PictureBox*>(control(row.control))) {
-      shown = box->setPictureBytes(bytes).ok();
-    } else if (auto* label = qobject_cast<BackgroundLabel*>(control(row.control))) {
-      const QImage picture = DecodePicture(bytes);
-      label->setBackgroundPicture(picture);
-      shown = !picture.isNull();
-    }
-    if (!shown)
-      ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(QString::fromUtf8(row.name)));
-  }
-  // A long amount may spread over the strip up to the texts printed on it, before it shrinks.
-  amountLabel_->growSidewaysInto(
-      FreeSpanAround(headerBox_->shownPicture(), amountLabel_->geometry()));
-  amountLabel_->shrinkCaptionsToFit(kMinimumAmountPixelSize);
-  updateCaptionHalo();
+void MainWindow::showBasePicture() {
+  ShowBasePicture(backdrop_, baseBox_->shownPicture());
+  captionLabel_->setHalo(backdrop_.captionHalo);
 }
 
-void MainWindow::updateCaptionHalo() {
-  const double contrast = WhiteCaptionContrast(baseBox_->shownPicture(), captionLabel_->geometry());
-  captionLabel_->setHalo(contrast < kLeastCaptionContrast);
+void MainWindow::showAmount() {
+  const PosterModel poster = currentPoster();
+  amountLabel_->setCaption(poster.amount);
+  QFont font = amountLabel_->font();
+  if (poster.amountFits()) font.setPixelSize(poster.amountPixelSize);
+  amountLabel_->setCaptionFont(font);
+  // Moving the transparent label repaints what it leaves, so no ink of a wider amount stays.
+  amountLabel_->setGeometry(
+      poster.amountRect.translated(-backdrop_.layout.header.geometry.topLeft()));
 }
 
-void MainWindow::preparePrintPosters(PrintPictureScale print) {
-  loader_->preparePrintPictures(print);
-  // Whole pixels for the header's pictures, whose edges meet the labels over them.
-  const int headerScale = static_cast<int>(std::ceil(print.scale));
-  for (const ControlDescription& row : MainWindowDescription().controls) {
-    if (row.picture == BuiltinPicture::None) continue;
-    const ByteBuffer bytes = BuiltinPictureBytes(ResourcePath(row.picture, true));
-    if (auto* box = qobject_cast<PictureBox*>(control(row.control));
-        box != nullptr && box->mode() == PictureMode::Stretched) {
-      box->setPrintPicture(PictureBox::PreparePrint(bytes, box->size(), print, box->background()));
-      continue;
-    }
-    QImage picture = DecodePicture(bytes);
-    picture = picture.scaled(picture.size() * headerScale / kPrintPictureScale,
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(headerScale);
-    if (auto* box = qobject_cast<PictureBox*>(control(row.control))) {
-      box->setPrintPicture(picture);
-    } else if (auto* label = qobject_cast<BackgroundLabel*>(control(row.control))) {
-      label->setPrintBackgroundPicture(picture);
-    }
-  }
+PosterModel MainWindow::posterOf(const PosterOrder& order) const {
+  return MakePosterModel(std::make_shared<PosterBackdrop>(backdrop_), order.deviceIndex + 1,
+                         order.amount);
 }
 
-void MainWindow::paintPoster(QPainter& painter) {
-  const QRect poster(0, 0, kPosterWidth, kPosterHeight);
-  // A PDF has no edge at the poster's: without the clip the boxes' last columns would show.
-  painter.save();
-  painter.setClipRect(poster, Qt::IntersectClip);
-  render(&painter, QPoint(), QRegion(poster));
-  painter.restore();
-}
+PosterModel MainWindow::currentPoster() const { return posterOf(currentOrder()); }
+
+const StatusValue& MainWindow::status() const { return statusLine_->value(); }
 
 void MainWindow::connectHandlers() {
   // Raised once the list has taken the pick, as a posted event.
@@ -230,7 +152,10 @@ void MainWindow::connectHandlers() {
   connect(loader_, &PictureLoader::qrCodesRead, this, &MainWindow::onQrCodesRead);
   connect(generateButton_, &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
   connect(previewButton_, &QPushButton::clicked, this, &MainWindow::onPreviewClicked);
-  new StatusLineState(statusEdit_);
+  // An animated picture's frames are what posters show.
+  connect(baseBox_, &PictureBox::frameShown, this,
+          [this] { backdrop_.base = baseBox_->shownPicture(); });
+  statusLine_ = new StatusLine(statusEdit_);
 }
 
 void MainWindow::applyTabOrder() {
@@ -253,28 +178,32 @@ void MainWindow::onDeviceSelected() { selectDevice(deviceCombo_->currentIndex())
 void MainWindow::selectDevice(int index) {
   if (index < 0 || index >= static_cast<int>(kDeviceTexts.size())) return;
   deviceCombo_->setCurrentIndex(index);
+  deviceIndex_ = index;
   deviceLabel_->setCaption(QString::number(index + 1));
   currentDeviceText_ = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
 }
 
-void MainWindow::onAmountChanged() { amountLabel_->setCaption(CleanAmount(amountEdit_->text())); }
+void MainWindow::onAmountChanged() {
+  amount_ = CleanAmount(amountEdit_->text());
+  showAmount();
+}
 
 void MainWindow::setTypedAmount(const QString& text) { amountEdit_->setText(text); }
 
 void MainWindow::showLoadFailure(const QString& name, const QString& reason) {
-  showLoadMessage(QStringLiteral("载入失败 -> %1，%2").arg(name, reason));
+  showLoadMessage({StatusKind::Failure, QStringLiteral("载入失败 -> %1，%2").arg(name, reason)});
 }
 
-void MainWindow::showLoadMessage(const QString& text) {
-  if (!statusBeforeLoadFailure_) statusBeforeLoadFailure_ = statusEdit_->text();
-  loadFailureShown_ = text;
-  statusEdit_->setText(loadFailureShown_);
+void MainWindow::showLoadMessage(const StatusValue& message) {
+  if (!statusBeforeLoadFailure_) statusBeforeLoadFailure_ = statusLine_->value();
+  loadFailureShown_ = message.text;
+  statusLine_->show(message);
 }
 
 void MainWindow::clearLoadFailure() {
   // Only the failure message is taken back: anything written over it since stays.
   if (statusBeforeLoadFailure_ && statusEdit_->text() == loadFailureShown_) {
-    statusEdit_->setText(*statusBeforeLoadFailure_);
+    statusLine_->show(*statusBeforeLoadFailure_);
   }
   statusBeforeLoadFailure_.reset();
   loadFailureShown_.clear();
@@ -315,13 +244,12 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
     pendingPoster_.reset();
   } else {
     baseBox_->showPrepared(result.picture);
-    baseBox_->setPrintPicture(result.printPicture);
-    updateCaptionHalo();
+    showBasePicture();
     shownLoad_ = result.load;
     shownQrCodes_.reset();
     clearLoadFailure();
     // Like a failure, the note goes with the next good load.
-    if (!note.isEmpty()) showLoadMessage(note);
+    if (!note.isEmpty()) showLoadMessage({StatusKind::Warning, note});
   }
   updateBusyCursor();
 }
@@ -329,8 +257,8 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
 void MainWindow::onQrCodesRead(const QrCodesResult& result) {
   if (result.load != shownLoad_) return;
   if (!result.placement.stretched) {
-    baseBox_->showPlaced(result.placement, result.placedPicture, result.placedPrintPicture);
-    updateCaptionHalo();
+    baseBox_->showPlaced(result.placement, result.placedPicture);
+    showBasePicture();
   }
   shownQrCodes_ = result.codes;
   if (pendingPoster_ && !loader_->pictureLoading()) {
@@ -349,7 +277,7 @@ void MainWindow::updateBusyCursor() {
 }
 
 MainWindow::PosterOrder MainWindow::currentOrder() const {
-  return {deviceCombo_->currentIndex(), currentDeviceText_, amountLabel_->caption()};
+  return {deviceIndex_, currentDeviceText_, amount_};
 }
 
 void MainWindow::onGenerateClicked() {
@@ -363,49 +291,22 @@ void MainWindow::onGenerateClicked() {
 }
 
 void MainWindow::makePoster(const PosterOrder& order) {
-  const CapturedPoster poster = capturePoster(order, PosterFolderPath(GetDesktopFolder()), {});
-  const PosterResult result = FinishPoster(poster, *shownQrCodes_, WriteFileAtomically);
-  statusEdit_->setText(StatusLineText(OutcomeOf(poster.name, result, *shownQrCodes_)));
-}
-
-CapturedPoster MainWindow::capturePoster(const QString& folder, const PosterSize& size) {
-  return capturePoster(currentOrder(), folder, size);
-}
-
-CapturedPoster MainWindow::capturePoster(const PosterOrder& order, const QString& folder,
-                                         const PosterSize& size) {
   // The poster shows the device and amount of the click, even when they changed since.
-  const PosterOrder now = currentOrder();
-  const bool changed = now.deviceText != order.deviceText || now.amount != order.amount;
-  if (changed) {
-    deviceLabel_->setCaption(QString::number(order.deviceIndex + 1));
-    amountLabel_->setCaption(order.amount);
-  }
-  const QString amount = order.amount;
-  CapturedPoster poster;
-  // The name's own faults first: they tell the merchant which characters to take out.
-  if (!PosterNameProblem(order.deviceText, amount) && !amountLabel_->captionFits()) {
-    poster.name = PosterBaseName(order.deviceText, amount);
-    poster.filePath = QDir(folder).filePath(PosterFileName(order.deviceText, amount));
-    poster.error = QStringLiteral("金额太长");
-  } else {
-    WidgetWindowCapture capture(this, size.scale);
-    poster = CapturePoster(capture, {folder, order.deviceText, amount, {}, size});
-  }
-  if (changed) {
-    deviceLabel_->setCaption(QString::number(now.deviceIndex + 1));
-    amountLabel_->setCaption(now.amount);
-  }
-  return poster;
+  const PosterModel poster = posterOf(order);
+  WidgetWindowCapture capture(this, poster);
+  const CapturedPoster captured =
+      CapturePoster(capture, kPosterRegion, poster,
+                    {PosterFolderPath(GetDesktopFolder()), order.deviceText, order.amount, {}, {}});
+  const PosterResult result = FinishPoster(captured, *shownQrCodes_, WriteFileAtomically);
+  statusLine_->show(StatusOf(OutcomeOf(captured.name, result, *shownQrCodes_)));
 }
 
 void MainWindow::onPreviewClicked() {
-  const QString amount = amountLabel_->caption();
-  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText_, amount});
+  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText_, amount_});
   if (!failure.isEmpty()) {
-    statusEdit_->setText(QStringLiteral("预览失败 -> ") +
-                         PosterBaseName(currentDeviceText_, amount) + QStringLiteral("，") +
-                         failure);
+    statusLine_->show({StatusKind::Failure, QStringLiteral("预览失败 -> ") +
+                                                PosterBaseName(currentDeviceText_, amount_) +
+                                                QStringLiteral("，") + failure});
   }
 }
 

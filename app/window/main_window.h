@@ -7,17 +7,18 @@
 #include <memory>
 #include <optional>
 
-#include "app/poster/poster_outcome.h"
-#include "control_description.h"
-#include "device_texts.h"
 #include "file_chooser.h"
-#include "picture_loader.h"
-#include "picture_work.h"
+#include "poster/layout/control_description.h"
+#include "poster/layout/device_texts.h"
+#include "poster/model/picture_loader.h"
+#include "poster/model/picture_work.h"
+#include "poster/model/poster_model.h"
+#include "poster/output/generate_poster.h"
 #include "runtime/platform/shell_open.h"
+#include "status_line.h"
 
 class QComboBox;
 class QLineEdit;
-class QPainter;
 class QPushButton;
 
 namespace plakora {
@@ -58,8 +59,7 @@ class MainWindow : public QWidget {
   // True while a picture loads or a poster waits for it.
   bool busy() const { return loader_->pictureLoading() || pendingPoster_.has_value(); }
 
-  // What the handlers do once the user has chosen, for the handlers and for plakora-batch,
-  // which drives the window without showing it.
+  // What the handlers do once the user has chosen, for the handlers and for tests.
   // Device 0 to 4, as picked in the list.
   void selectDevice(int index);
   // The edit box's text, cleaned for the poster as typing is.
@@ -79,25 +79,17 @@ class MainWindow : public QWidget {
   bool readyForPoster() const { return !loader_->pictureLoading() && shownQrCodes_.has_value(); }
   // The codes every poster must keep; readyForPoster() first.
   const QStringList& pictureQrCodes() const { return *shownQrCodes_; }
-  // The poster as it is now, for `folder`: captured, or refused as 生成图片 refuses it. It is
-  // finished with FinishPoster, as the window does; readyForPoster() first. A `size` larger
-  // than the window's wants preparePrintPosters() first, or its pictures are enlarged.
-  CapturedPoster capturePoster(const QString& folder, const PosterSize& size = {});
-  // Makes this window's posters ready to be drawn larger than on screen: from now on the header
-  // strip and the device label's background come from their built-in pictures made at 4×, the
-  // base picture is resampled from the picture itself at `print`'s scale. Before any picture
-  // is loaded. The window's own posters at scale 1 are no longer theirs then.
-  void preparePrintPosters(PrintPictureScale print);
-  // Paints the poster area, 384 × 520 in the painter's coordinates, as a capture shows it: the
-  // painter's transform decides the size, and on a PDF texts stay text.
-  void paintPoster(QPainter& painter);
+  // The poster the window shows, as data.
+  PosterModel currentPoster() const;
+  // What the status line says.
+  const StatusValue& status() const;
 
  private:
   void buildControls();
-  void loadBuiltinPictures();
-  CodeClearance codeClearance() const;
-  // The caption gets a dark halo where the picture beneath it is too light for white text.
-  void updateCaptionHalo();
+  void showBuiltinPictures();
+  // The base picture now shown, as posters draw it; it decides the caption's halo.
+  void showBasePicture();
+  void showAmount();
   void connectHandlers();
   void applyTabOrder();
 
@@ -116,21 +108,20 @@ class MainWindow : public QWidget {
     QString amount;
   };
   PosterOrder currentOrder() const;
+  PosterModel posterOf(const PosterOrder& order) const;
   // Writes the poster to the desktop and shows how it went in the status line.
   void makePoster(const PosterOrder& order);
-  CapturedPoster capturePoster(const PosterOrder& order, const QString& folder,
-                               const PosterSize& size);
   void updateBusyCursor();
 
-  // Shows `text` in the status line until the next good load or poster.
-  void showLoadMessage(const QString& text);
+  // Shows `message` in the status line until the next good load or poster.
+  void showLoadMessage(const StatusValue& message);
   // After a successful load: the status line shows again what it showed before the failure.
   void clearLoadFailure();
 
   std::unique_ptr<FileChooser> fileChooser_;
   std::unique_ptr<Shell> shell_;
   QString lastChosenFile_;
-  std::optional<QString> statusBeforeLoadFailure_;
+  std::optional<StatusValue> statusBeforeLoadFailure_;
   QString loadFailureShown_;
   QString loadFailure_;
   QString loadNote_;  // for the status line once the latest load's picture shows
@@ -139,7 +130,11 @@ class MainWindow : public QWidget {
   std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none
   std::optional<PosterOrder> pendingPoster_;  // made once the picture and its codes are in
   QHash<ControlName, QWidget*> controls_;
+  PosterBackdrop backdrop_;  // what every poster of the shown picture shares
+  int deviceIndex_ = 0;
   QString currentDeviceText_ = QString::fromUtf8(kDeviceTexts[0]);
+  QString amount_;  // cleaned, as the header shows it
+  StatusLine* statusLine_ = nullptr;
 
   PictureBox* headerBox_ = nullptr;
   PictureBox* baseBox_ = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/controls/blend_over_colour.h"
+#include "poster/drawing/blend_over_colour.h"
 
 #include <gtest/gtest.h>
 

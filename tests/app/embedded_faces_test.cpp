@@ -6,8 +6,8 @@
 #include <QRawFont>
 #include <QTest>
 
-#include "app/window/control_description.h"
-#include "app/window/font_table.h"
+#include "poster/layout/control_description.h"
+#include "poster/layout/font_table.h"
 
 using namespace plakora;
 

@@ -6,7 +6,7 @@ set -eu
 root=$1 scratch=$2
 rm -rf "$scratch"
 /usr/bin/python3 "$root/tools/make_font_subsets.py" "$root" "$scratch" >/dev/null
-for committed in "$root"/app/resources/fonts/*.otf; do
+for committed in "$root"/poster/resources/fonts/*.otf; do
   if ! cmp "$committed" "$scratch/${committed##*/}"; then
     echo "${committed##*/} is out of date: run scripts/make-font-subsets" >&2
     exit 1

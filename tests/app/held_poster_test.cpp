@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/poster/poster_names.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "poster/output/poster_names.h"
 #include "runtime/platform/desktop_folder.h"
 #include "tests/support/file_contents.h"
 

@@ -18,9 +18,9 @@
 #include "app/controls/background_label.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
-#include "app/window/control_factory.h"
 #include "app_test_support.h"
 #include "imaging/poster_geometry.h"
+#include "poster/layout/poster_layout.h"
 
 using namespace plakora;
 using namespace plakora::test;

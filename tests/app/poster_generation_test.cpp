@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -167,7 +168,7 @@ class GatedWork : public PictureWork {
         return {QImage(), PictureProblem::Cancelled, nullptr, {}};
       }
     }
-    return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background);
+    return PreparePicture(bytes, PictureMode::Stretched, boxSize, background);
   }
   PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) override {
     return DecodingPictureWork().readQrCodes(bytes, searchBox);
@@ -732,6 +733,11 @@ class PosterGenerationTest : public QObject {
     QTest::newRow("QR code lost") << QStringList{"load coded.png", "generate"} << true;
     QTest::newRow("written after a failure")
         << QStringList{"load clear.png", "amount 1/", "generate", "amount 2", "generate"} << false;
+    // The merchant's own note in the box is theirs: plain, whatever it says.
+    QTest::newRow("typed over a failure")
+        << QStringList{"amount 1/", "generate", "type note"} << false;
+    QTest::newRow("typed like a warning")
+        << QStringList{"type 生成完毕 -> 1号设备10元，二维码太小"} << false;
   }
   // Nothing has happened yet, so nothing is said: no success before a poster was made.
   void statusLineStartsEmpty() {
@@ -765,6 +771,15 @@ class PosterGenerationTest : public QObject {
       const QString argument = step.section(' ', 1);
       if (step.startsWith("amount")) TypeAmount(window, argument);
       if (step == "generate") Generate(window);
+      if (step.startsWith("type")) {
+        window.statusEdit()->setFocus();
+        window.statusEdit()->selectAll();
+        QTest::keyClick(window.statusEdit(), Qt::Key_Delete);
+        QInputMethodEvent commit;
+        commit.setCommitString(argument);
+        QCoreApplication::sendEvent(window.statusEdit(), &commit);
+        QCOMPARE(window.statusEdit()->text(), argument);
+      }
       if (step.startsWith("load")) {
         QVERIFY(makeFixture(argument));
         answers << dir.filePath(argument);

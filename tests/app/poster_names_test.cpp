@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Which device and amount can name a poster file, on Linux and Windows alike.
-#include "app/poster/poster_names.h"
+#include "poster/output/poster_names.h"
 
 #include <gtest/gtest.h>
 

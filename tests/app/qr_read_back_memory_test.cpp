@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Reading a poster's QR codes back only where its pixels could have changed what a phone sees.
-#include "app/poster/qr_read_back_memory.h"
+#include "poster/output/qr_read_back_memory.h"
 
 #include <gtest/gtest.h>
 

@@ -271,7 +271,7 @@ class NeverEndingWork : public PictureWork {
   PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
                                 const std::atomic<bool>&) override {
     if (inDecode_) WaitForever();
-    return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background);
+    return PreparePicture(bytes, PictureMode::Stretched, boxSize, background);
   }
   PictureQrCodes readQrCodes(const ByteBuffer&, QSize) override {
     WaitForever();

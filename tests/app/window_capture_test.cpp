@@ -34,7 +34,7 @@ class WindowCaptureTest : public QObject {
     QFETCH(QRect, area);
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
-    WidgetWindowCapture capture(&window);
+    WidgetWindowCapture capture(&window, window.currentPoster());
     const ByteBuffer whole = CaptureWindowImage(&capture);
     const ByteBuffer cut = CropBitmapRegion(whole, area.x(), area.y(), area.width(), area.height());
     QVERIFY(!cut.empty());
@@ -47,9 +47,9 @@ class WindowCaptureTest : public QObject {
   void aWindowNeverShownGivesTheSamePoster() {
     MainWindow shown;
     QVERIFY(ShowAndWaitForExposure(shown));
-    WidgetWindowCapture shownCapture(&shown);
+    WidgetWindowCapture shownCapture(&shown, shown.currentPoster());
     MainWindow hidden;
-    WidgetWindowCapture hiddenCapture(&hidden);
+    WidgetWindowCapture hiddenCapture(&hidden, hidden.currentPoster());
     const ByteBuffer poster = CapturePosterImage(&hiddenCapture, kPosterRegion);
     QVERIFY(!poster.empty());
     QVERIFY(poster == CapturePosterImage(&shownCapture, kPosterRegion));

@@ -14,6 +14,6 @@ foreach(name IN LISTS written)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUTPUT}/${name}"
                           "${COMMITTED}/${name}" RESULT_VARIABLE differs)
   if(differs)
-    message(SEND_ERROR "${name} differs from app/resources/${name}: run scripts/make-pictures")
+    message(SEND_ERROR "${name} differs from poster/resources/${name}: run scripts/make-pictures")
   endif()
 endforeach()

@@ -6,8 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/controls/picture_box.h"
 #include "picture_work.h"
+#include "poster/drawing/picture_preparation.h"
+#include "poster/layout/poster_layout.h"
 
 namespace plakora {
 
@@ -17,7 +18,7 @@ struct PictureLoadResult {
   QString fileName;
   QString failure;  // why the file gave no picture; empty when it did
   PreparedPicture picture;
-  QImage printPicture;  // once print pictures are asked for, see PictureBox::setPrintPicture
+  QImage printPicture;  // when the load asked for print pictures: the picture at their scale
 };
 
 // A loaded picture's codes, and where the picture goes so that they stay clear.
@@ -25,8 +26,13 @@ struct QrCodesResult {
   quint64 load = 0;
   QStringList codes;  // each text once, in reading order
   PicturePlacement placement;
-  QImage placedPicture;       // unless stretched: the picture as placed, see PictureBox::showPlaced
-  QImage placedPrintPicture;  // the same for print posters, once they are asked for
+  QImage placedPicture;       // unless stretched: the picture as placed, in the box's size
+  QImage placedPrintPicture;  // the same for print posters, when the load asked for them
+};
+
+// What a load makes besides the picture for the screen.
+struct PictureLoadSettings {
+  std::optional<PrintPictureScale> print;  // also the picture for print posters of this scale
 };
 
 // Loads picture files on a thread of its own, one at a time: the file is read, the picture made
@@ -37,17 +43,16 @@ struct QrCodesResult {
 class PictureLoader : public QObject {
   Q_OBJECT
  public:
-  PictureLoader(std::shared_ptr<PictureWork> work, const CodeClearance& clearance,
-                const QColor& background, QSize qrSearchBox, QObject* parent = nullptr);
+  // Pictures are made ready for the base picture of `layout`.
+  PictureLoader(std::shared_ptr<PictureWork> work, const PosterLayout& layout,
+                QObject* parent = nullptr);
   ~PictureLoader() override;
 
-  // From the first load on, each picture also comes as a print picture of this scale.
-  void preparePrintPictures(PrintPictureScale print);
-
   // Starts loading `path`; returns the load's number.
-  quint64 load(const QString& path);
+  quint64 load(const QString& path, const PictureLoadSettings& settings = {});
   // Starts loading a picture file's content held in memory, shown as `name`; as load().
-  quint64 loadBytes(const QString& name, ByteBuffer bytes);
+  quint64 loadBytes(const QString& name, ByteBuffer bytes,
+                    const PictureLoadSettings& settings = {});
   // True from load() until the picture of the latest load, or its failure, has been signalled.
   bool pictureLoading() const { return pictureLoading_; }
 
@@ -62,7 +67,8 @@ class PictureLoader : public QObject {
   struct Shared;
   void deliverPicture(const PictureLoadResult& result);
   void deliverCodes(const QrCodesResult& result);
-  quint64 start(const QString& path, const QString& name, std::optional<ByteBuffer> bytes);
+  quint64 start(const QString& path, const QString& name, std::optional<ByteBuffer> bytes,
+                const PictureLoadSettings& settings);
 
   std::shared_ptr<Shared> shared_;
   quint64 latest_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -18,5 +19,17 @@ bool CaptionInkFits(const QString& caption, const QFont& font, QSize size, Qt::A
 // of every caption fits the box; nothing when even the smallest does not.
 std::optional<QFont> FontFittingCaptions(const QStringList& captions, const QFont& font, QSize size,
                                          Qt::Alignment alignment, int minimumPixelSize);
+
+// Where a caption is drawn and in which font.
+struct CaptionFit {
+  QRect rect;
+  std::optional<QFont> font;  // none: it does not fit even at the smallest size allowed
+};
+
+// A caption that fits `home` at the font's own size stays there as it is. One that does not
+// may first widen the label to `room` (centred on it, in the same coordinates; a null room
+// lets it not widen) and only then shrinks, not below `minimumPixelSize`.
+CaptionFit FitCaption(const QString& caption, const QFont& font, Qt::Alignment alignment,
+                      const QRect& home, const QRect& room, int minimumPixelSize);
 
 }  // namespace plakora

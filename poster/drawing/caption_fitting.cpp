@@ -63,4 +63,15 @@ std::optional<QFont> FontFittingCaptions(const QStringList& captions, const QFon
   return std::nullopt;
 }
 
+CaptionFit FitCaption(const QString& caption, const QFont& font, Qt::Alignment alignment,
+                      const QRect& home, const QRect& room, int minimumPixelSize) {
+  if (room.isNull()) {
+    return {home, FontFittingCaptions({caption}, font, home.size(), alignment, minimumPixelSize)};
+  }
+  if (auto fitting = FontFittingCaptions({caption}, font, home.size(), alignment, font.pixelSize()))
+    return {home, fitting};
+  const QRect wider(room.left(), home.top(), room.width(), home.height());
+  return {wider, FontFittingCaptions({caption}, font, wider.size(), alignment, minimumPixelSize)};
+}
+
 }  // namespace plakora

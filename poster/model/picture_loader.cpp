@@ -10,8 +10,8 @@
 #include <system_error>
 #include <thread>
 
-#include "app/controls/blend_over_colour.h"
 #include "picture_problem_text.h"
+#include "poster/drawing/blend_over_colour.h"
 #include "runtime/files/read_file_bytes.h"
 #include "runtime/picture/decode_picture.h"
 
@@ -23,6 +23,7 @@ struct PictureLoader::Shared {
     QString path;
     QString name;
     std::optional<ByteBuffer> bytes;  // the picture file's content, when it comes with the job
+    PictureLoadSettings settings;
     std::shared_ptr<std::atomic<bool>> cancelled;
     QPointer<PictureLoader> receiver;  // made on the GUI thread, read there only
   };
@@ -31,7 +32,6 @@ struct PictureLoader::Shared {
   CodeClearance clearance;
   QColor background;
   QSize qrSearchBox;
-  std::optional<PrintPictureScale> print;  // set before the thread starts
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -42,11 +42,15 @@ struct PictureLoader::Shared {
 
   void Run(const Job& job) const;
   // Not cancelled by a newer load: should that one fail, this picture stays on the poster.
-  QrCodesResult Place(quint64 load, const ByteBuffer& bytes, const PictureQrCodes& codes) const;
+  QrCodesResult Place(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& codes) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
 namespace {
+
+// Any code the base picture's box can still show reads at four times the box's size, so huge
+// pictures are searched at a reduced scale instead of at full size.
+constexpr int kQrSearchScale = 4;
 
 // Runs `deliver` on the GUI thread, unless the application is already gone.
 template <typename Deliver>
@@ -70,9 +74,9 @@ void PictureLoader::Shared::Run(const Job& job) const {
     result.picture = work->prepareForBox(bytes, clearance.box, background, *job.cancelled);
     if (!result.picture.ok()) {
       result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
-    } else if (print) {
+    } else if (const auto& print = job.settings.print) {
       result.printPicture =
-          PictureBox::PreparePrint(bytes, clearance.box, *print, background, job.cancelled.get());
+          PreparePrintPicture(bytes, clearance.box, *print, background, job.cancelled.get());
     }
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
@@ -81,15 +85,15 @@ void PictureLoader::Shared::Run(const Job& job) const {
     if (receiver) receiver->deliverPicture(result);
   });
   if (!good) return;
-  QrCodesResult placed = Place(job.load, bytes, work->readQrCodes(bytes, qrSearchBox));
+  QrCodesResult placed = Place(job, bytes, work->readQrCodes(bytes, qrSearchBox));
   OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
     if (receiver) receiver->deliverCodes(placed);
   });
 }
 
-QrCodesResult PictureLoader::Shared::Place(quint64 load, const ByteBuffer& bytes,
+QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
                                            const PictureQrCodes& codes) const {
-  QrCodesResult result{load, codes.texts(), PlacePicture(codes, clearance), {}, {}};
+  QrCodesResult result{job.load, codes.texts(), PlacePicture(codes, clearance), {}, {}};
   if (result.placement.stretched) return result;
   // One decode, as large as the picture is drawn, gives the colours around it and the picture.
   const QSize drawn = result.placement.picture.size().toSize().expandedTo(QSize(1, 1));
@@ -97,9 +101,9 @@ QrCodesResult PictureLoader::Shared::Place(quint64 load, const ByteBuffer& bytes
       BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
   MeasureSurround(result.placement, picture, codes);
   result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
-  if (print && !result.placedPicture.isNull()) {
+  if (const auto& print = job.settings.print; print && !result.placedPicture.isNull()) {
     result.placedPrintPicture =
-        PictureBox::PreparePlaced(bytes, result.placement, clearance.box, print->scale, background);
+        PreparePlacedPicture(bytes, result.placement, clearance.box, print->scale, background);
   }
   // Without the placed picture the stretched one stays, and the scan check says what it lost.
   if (result.placedPicture.isNull()) result.placement = {};
@@ -123,13 +127,13 @@ void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
   }
 }
 
-PictureLoader::PictureLoader(std::shared_ptr<PictureWork> work, const CodeClearance& clearance,
-                             const QColor& background, QSize qrSearchBox, QObject* parent)
+PictureLoader::PictureLoader(std::shared_ptr<PictureWork> work, const PosterLayout& layout,
+                             QObject* parent)
     : QObject(parent), shared_(std::make_shared<Shared>()) {
   shared_->work = std::move(work);
-  shared_->clearance = clearance;
-  shared_->background = background;
-  shared_->qrSearchBox = qrSearchBox;
+  shared_->clearance = PosterCodeClearance(layout);
+  shared_->background = layout.base.background;
+  shared_->qrSearchBox = kQrSearchScale * layout.base.geometry.size();
 }
 
 PictureLoader::~PictureLoader() {
@@ -139,22 +143,22 @@ PictureLoader::~PictureLoader() {
   shared_->wake.notify_all();
 }
 
-void PictureLoader::preparePrintPictures(PrintPictureScale print) { shared_->print = print; }
-
-quint64 PictureLoader::load(const QString& path) {
-  return start(path, QFileInfo(path).fileName(), std::nullopt);
+quint64 PictureLoader::load(const QString& path, const PictureLoadSettings& settings) {
+  return start(path, QFileInfo(path).fileName(), std::nullopt, settings);
 }
 
-quint64 PictureLoader::loadBytes(const QString& name, ByteBuffer bytes) {
-  return start({}, name, std::move(bytes));
+quint64 PictureLoader::loadBytes(const QString& name, ByteBuffer bytes,
+                                 const PictureLoadSettings& settings) {
+  return start({}, name, std::move(bytes), settings);
 }
 
 quint64 PictureLoader::start(const QString& path, const QString& name,
-                             std::optional<ByteBuffer> bytes) {
+                             std::optional<ByteBuffer> bytes, const PictureLoadSettings& settings) {
   latest_ += 1;
   pictureLoading_ = true;
-  Shared::Job job{latest_, path, name, std::move(bytes), std::make_shared<std::atomic<bool>>(false),
-                  this};
+  Shared::Job job{
+      latest_, path, name, std::move(bytes), settings, std::make_shared<std::atomic<bool>>(false),
+      this};
   {
     std::lock_guard lock(shared_->mutex);
     if (shared_->running) shared_->running->store(true);

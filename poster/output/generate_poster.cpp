@@ -6,6 +6,7 @@
 #include "imaging/bmp_file_image.h"
 #include "imaging/capture_poster_image.h"
 #include "imaging/little_endian.h"
+#include "poster_canvas.h"
 #include "poster_names.h"
 #include "qr_read_back_memory.h"
 #include "runtime/picture/jpeg_encoder.h"
@@ -28,13 +29,19 @@ BgrxRows RowsOf(const ByteBuffer& bmpImage) {
 
 }  // namespace
 
-CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& request) {
+CapturedPoster CapturePoster(CapturableWindow& window, const CaptureRegion& area,
+                             const PosterModel& model, const PosterRequest& request) {
   CapturedPoster poster;
   poster.name = PosterBaseName(request.deviceText, request.amount);
   poster.filePath =
       QDir(request.folder).filePath(PosterFileName(request.deviceText, request.amount));
+  // The name's own faults first: they tell the merchant which characters to take out.
   if (const auto problem = PosterNameProblem(request.deviceText, request.amount)) {
     poster.error = *problem;
+    return poster;
+  }
+  if (!model.amountFits()) {
+    poster.error = QStringLiteral("金额太长");
     return poster;
   }
   if (!QDir().mkpath(request.folder)) {
@@ -43,10 +50,7 @@ CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& requ
   }
   poster.smallestModulePixels = request.size.smallestModulePixels;
   poster.dotsPerInch = request.size.dotsPerInch;
-  const int scale = request.size.scale;
-  poster.bitmap =
-      CapturePosterImage(&window, {kPosterRegion.left * scale, kPosterRegion.top * scale,
-                                   kPosterRegion.width * scale, kPosterRegion.height * scale});
+  poster.bitmap = CapturePosterImage(&window, area);
   if (poster.bitmap.empty() ||
       ReadLittleEndian<std::uint16_t>(poster.bitmap, bmp::kOffsetBitCount) != 32) {
     poster.error = QStringLiteral("无法截取窗口图像");
@@ -78,8 +82,11 @@ PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expec
   return result;
 }
 
-PosterResult GeneratePoster(CapturableWindow& window, const PosterRequest& request) {
-  return FinishPoster(CapturePoster(window, request), request.expectedQrCodes, WriteFileAtomically);
+CapturedPoster DrawPoster(const PosterModel& poster, const PosterRequest& request) {
+  const int scale = request.size.scale;
+  PosterCanvas canvas(poster, scale);
+  return CapturePoster(canvas, {0, 0, kPosterWidth * scale, kPosterHeight * scale}, poster,
+                       request);
 }
 
 }  // namespace plakora

@@ -7,6 +7,8 @@
 
 #include "imaging/byte_buffer.h"
 #include "imaging/capturable_window.h"
+#include "imaging/poster_geometry.h"
+#include "poster/model/poster_model.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/qr/poster_qr_check.h"
 
@@ -54,16 +56,18 @@ struct CapturedPoster {
 // How a poster's bytes reach their file: WriteFileAtomically, or staged for one flush.
 using PosterFileWrite = std::function<FileWriteResult(const QString& path, ByteView bytes)>;
 
-// The first half of a poster, on the GUI thread: its name checked, the request's folder
-// created with its parents, the poster area of `window` captured at the request's scale.
-CapturedPoster CapturePoster(CapturableWindow& window, const PosterRequest& request);
+// The first half of a poster: its name checked, and the amount's fit, the request's folder
+// created with its parents, `area` of `window` (the poster at the request's scale) captured.
+// Any thread that `window` may paint on.
+CapturedPoster CapturePoster(CapturableWindow& window, const CaptureRegion& area,
+                             const PosterModel& poster, const PosterRequest& request);
+
+// The same, with the poster drawn from `poster` alone, without a window. Any thread.
+CapturedPoster DrawPoster(const PosterModel& poster, const PosterRequest& request);
 
 // The second half, on any thread: encoded as JPEG, written by `write`, and its QR codes read
 // back from the bytes written when some are expected; `memory` may spare that read.
 PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expectedQrCodes,
                           const PosterFileWrite& write, QrReadBackMemory* memory = nullptr);
-
-// Both halves: "<device><amount>元.jpg" written atomically into the request's folder.
-PosterResult GeneratePoster(CapturableWindow& window, const PosterRequest& request);
 
 }  // namespace plakora

@@ -5,8 +5,8 @@
 #include <QString>
 #include <atomic>
 
-#include "app/controls/picture_box.h"
 #include "imaging/byte_buffer.h"
+#include "poster/drawing/picture_preparation.h"
 #include "runtime/qr/find_qr_codes.h"
 
 namespace plakora {

@@ -6,7 +6,7 @@ namespace plakora {
 PreparedPicture DecodingPictureWork::prepareForBox(const ByteBuffer& bytes, QSize boxSize,
                                                    const QColor& background,
                                                    const std::atomic<bool>& cancelled) {
-  return PictureBox::Prepare(bytes, PictureMode::Stretched, boxSize, background, &cancelled);
+  return PreparePicture(bytes, PictureMode::Stretched, boxSize, background, &cancelled);
 }
 
 PictureQrCodes DecodingPictureWork::readQrCodes(const ByteBuffer& bytes, QSize searchBox) {

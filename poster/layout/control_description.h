@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "app/controls/picture_mode.h"
+#include "poster/layout/picture_mode.h"
 
 namespace plakora {
 

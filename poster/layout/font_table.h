@@ -11,4 +11,8 @@ namespace plakora {
 // the character height still applies.
 QFont MakeFont(FontName name);
 
+// MakeFont's font made once for the calling thread: a font is not to be shared between
+// threads that draw with it at the same time.
+const QFont& ThreadFont(FontName name);
+
 }  // namespace plakora

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "status_line.h"
+
+#include <QLineEdit>
+
+namespace plakora {
+namespace {
+
+// Dark enough to read on white.
+constexpr QColor kWarningColour(200, 0, 0);
+
+}  // namespace
+
+StatusValue StatusOf(const PosterOutcome& outcome) {
+  const StatusKind kind = !outcome.written()         ? StatusKind::Failure
+                          : outcome.warning.isEmpty() ? StatusKind::Done
+                                                      : StatusKind::Warning;
+  return {kind, StatusLineText(outcome)};
+}
+
+StatusLine::StatusLine(QLineEdit* line)
+    : QObject(line), line_(line), normal_(line->palette().color(QPalette::Text)) {
+  value_.text = line->text();
+  connect(line, &QLineEdit::textEdited, this, [this](const QString& text) {
+    value_ = {StatusKind::Done, text};
+    showKind();
+  });
+  showKind();
+}
+
+void StatusLine::show(const StatusValue& value) {
+  value_ = value;
+  line_->setText(value.text);
+  showKind();
+}
+
+void StatusLine::showKind() {
+  QPalette palette = line_->palette();
+  palette.setColor(QPalette::Text, value_.kind == StatusKind::Done ? normal_ : kWarningColour);
+  line_->setPalette(palette);
+  line_->setToolTip(value_.text);
+}
+
+}  // namespace plakora

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include "poster/output/poster_outcome.h"
+
+class QLineEdit;
+
+namespace plakora {
+
+// What the status line says, and of what kind: a poster written and nothing more, something
+// to heed, or something that failed.
+enum class StatusKind { Done, Warning, Failure };
+
+struct StatusValue {
+  StatusKind kind = StatusKind::Done;
+  QString text;
+};
+
+// "生成完毕 -> …" or "生成失败 -> …" for a poster, its kind from the outcome.
+StatusValue StatusOf(const PosterOutcome& outcome);
+
+// The status line shows a value the window sets: its text, red unless the kind is Done, and
+// the whole text as its tooltip, since the 144 px box shows only part of it. Text the user
+// types into the box is theirs and shows plain.
+class StatusLine : public QObject {
+  Q_OBJECT
+ public:
+  explicit StatusLine(QLineEdit* line);
+
+  void show(const StatusValue& value);
+  // What the line says: the value last shown, or what the user typed over it.
+  const StatusValue& value() const { return value_; }
+
+ private:
+  void showKind();
+
+  QLineEdit* line_;
+  QColor normal_;
+  StatusValue value_;
+};
+
+}  // namespace plakora

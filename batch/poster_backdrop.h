@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "poster/model/poster_model.h"
+
+namespace plakora::batch {
+
+// The picture every poster of a run is drawn on, with its QR codes.
+struct LoadedBackdrop {
+  std::shared_ptr<const PosterBackdrop> backdrop;
+  QStringList codes;  // the codes every poster must keep; none for the built-in picture
+  QString failure;    // why the picture gave no backdrop; empty when it did
+};
+
+// Loads `picture` as the window does, through its loader, or keeps the built-in picture when
+// it is empty; at `print`'s scale, or for screens. Waits for the picture and its codes.
+LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureScale> print);
+
+}  // namespace plakora::batch

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "poster_renderer.h"
+
+#include <QList>
+#include <QPainter>
+
+#include "control_painting.h"
+#include "imaging/poster_geometry.h"
+#include "poster/layout/font_table.h"
+
+namespace plakora {
+namespace {
+
+// As a control paints: from its own top-left corner, cut at its edges.
+template <typename Paint>
+void PaintControl(QPainter& painter, const QRect& geometry, Paint paint) {
+  painter.save();
+  painter.translate(geometry.topLeft());
+  painter.setClipRect(QRect(QPoint(0, 0), geometry.size()), Qt::IntersectClip);
+  paint(geometry.size());
+  painter.restore();
+}
+
+QFont FontOfSize(FontName name, int pixelSize) {
+  QFont font = ThreadFont(name);
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  return font;
+}
+
+void PaintPosterControls(QPainter& painter, const PosterModel& poster);
+
+// The first poster a thread draws with a caption halo comes out a little different from every
+// later one: Qt outlines the caption's glyphs for the halo before it has drawn them. The window
+// has drawn its poster on screen before it writes one, so every thread draws a poster once,
+// with a halo, before one that counts. Only pixels are concerned: a PDF keeps text as text.
+void DrawOnceAtThisScale(const QPainter& painter, const PosterModel& poster) {
+  if (painter.device()->devType() != QInternal::Image) return;
+  const qreal scale = painter.deviceTransform().m11();
+  thread_local QList<qreal> drawnScales;
+  if (drawnScales.contains(scale)) return;
+  drawnScales.append(scale);
+  auto haloed = std::make_shared<PosterBackdrop>(*poster.backdrop);
+  haloed->captionHalo = true;
+  const PosterModel first{std::move(haloed), poster.device, poster.amount, poster.amountRect,
+                          poster.amountPixelSize};
+  QImage scratch((QSizeF(kPosterWidth, kPosterHeight) * scale).toSize(), QImage::Format_RGB32);
+  QPainter scratchPainter(&scratch);
+  scratchPainter.scale(scale, scale);
+  PaintPosterControls(scratchPainter, first);
+}
+
+}  // namespace
+
+void PaintPoster(QPainter& painter, const PosterModel& poster) {
+  DrawOnceAtThisScale(painter, poster);
+  PaintPosterControls(painter, poster);
+}
+
+namespace {
+
+void PaintPosterControls(QPainter& painter, const PosterModel& poster) {
+  const PosterBackdrop& backdrop = *poster.backdrop;
+  const PosterLayout& layout = backdrop.layout;
+  painter.save();
+  // The boxes are wider than the poster; a PDF has no edge that would cut them.
+  painter.setClipRect(QRect(0, 0, kPosterWidth, kPosterHeight), Qt::IntersectClip);
+  // From the bottom of the window's z-order up.
+  PaintControl(painter, layout.base.geometry, [&](QSize size) {
+    PaintPicturePane(painter, size, layout.base.background, backdrop.base);
+  });
+  const PosterControl& caption = layout.caption;
+  PaintControl(painter, caption.geometry, [&](QSize size) {
+    PaintTextLabel(painter, size,
+                   {caption.text, ThreadFont(caption.font), caption.textColour, caption.alignment,
+                    backdrop.captionHalo});
+  });
+  PaintControl(painter, layout.header.geometry, [&](QSize size) {
+    PaintPicturePane(painter, size, layout.header.background, backdrop.header);
+  });
+  const PosterControl& amount = layout.amountLabel;
+  PaintControl(painter, poster.amountRect, [&](QSize size) {
+    PaintTextLabel(painter, size,
+                   {poster.amount, FontOfSize(amount.font, poster.amountPixelSize),
+                    amount.textColour, amount.alignment});
+  });
+  const PosterControl& device = layout.deviceLabel;
+  PaintControl(painter, device.geometry, [&](QSize size) {
+    PaintTiledLabel(painter, size,
+                    {backdrop.deviceTile, device.background, QString::number(poster.device),
+                     FontOfSize(device.font, backdrop.deviceDigitPixelSize), device.textColour,
+                     device.alignment});
+  });
+  painter.restore();
+}
+
+}  // namespace
+
+QImage RenderPoster(const PosterModel& poster, int scale) {
+  QImage image(kPosterWidth * scale, kPosterHeight * scale, QImage::Format_RGB32);
+  QPainter painter(&image);
+  if (scale != 1) painter.scale(scale, scale);
+  PaintPoster(painter, poster);
+  return image;
+}
+
+}  // namespace plakora

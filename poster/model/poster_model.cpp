@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "poster_model.h"
+
+#include <cmath>
+#include <utility>
+
+#include "imaging/poster_geometry.h"
+#include "poster/drawing/blend_over_colour.h"
+#include "poster/drawing/caption_fitting.h"
+#include "poster/layout/builtin_pictures.h"
+#include "poster/layout/device_texts.h"
+#include "poster/layout/font_table.h"
+#include "runtime/poster/caption_contrast.h"
+#include "runtime/poster/header_free_span.h"
+
+namespace plakora {
+namespace {
+
+// The header's pictures larger, in whole pixels: their edges meet the labels over them.
+QImage PrintHeaderPicture(BuiltinPicture picture, double scale) {
+  const int headerScale = static_cast<int>(std::ceil(scale));
+  QImage made = DecodePicture(BuiltinPictureBytes(picture, true));
+  if (made.isNull()) return made;
+  made = made.scaled(made.size() * headerScale / kLargestPosterScale, Qt::IgnoreAspectRatio,
+                     Qt::SmoothTransformation);
+  made.setDevicePixelRatio(headerScale);
+  return made;
+}
+
+int DeviceDigitPixelSize(const PosterControl& label) {
+  QStringList digits;
+  for (std::size_t i = 1; i <= kDeviceTexts.size(); ++i) digits << QString::number(i);
+  const QFont& font = ThreadFont(label.font);
+  return FontFittingCaptions(digits, font, label.geometry.size(), label.alignment, 1)
+      .value_or(font)
+      .pixelSize();
+}
+
+PosterModel FitAmount(std::shared_ptr<const PosterBackdrop> backdrop, int device,
+                      const QString& amount) {
+  const PosterControl& label = backdrop->layout.amountLabel;
+  const CaptionFit fit = FitCaption(amount, ThreadFont(label.font), label.alignment, label.geometry,
+                                    backdrop->amountRoom, kMinimumAmountPixelSize);
+  return {std::move(backdrop), device, amount, fit.rect, fit.font ? fit.font->pixelSize() : 0};
+}
+
+}  // namespace
+
+BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print) {
+  BuiltinBackdrop made;
+  PosterBackdrop& backdrop = made.backdrop;
+  backdrop.layout = MakePosterLayout();
+  const PosterLayout& layout = backdrop.layout;
+
+  backdrop.header = PreparePicture(BuiltinPictureBytes(BuiltinPicture::HeaderStrip, false),
+                                   PictureMode::NaturalTopLeft, layout.header.geometry.size(),
+                                   layout.header.background)
+                        .shown;
+  const QImage tile = DecodePicture(BuiltinPictureBytes(BuiltinPicture::DeviceLabel, false));
+  if (!tile.isNull()) backdrop.deviceTile = BlendOverColour(tile, layout.deviceLabel.background);
+  const QImage base = PreparePicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, false),
+                                     PictureMode::Stretched, layout.base.geometry.size(),
+                                     layout.base.background)
+                          .shown;
+  if (backdrop.header.isNull()) made.broken = layout.header.name;
+  if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
+  if (base.isNull()) made.broken = layout.base.name;
+  if (!made.broken.isEmpty()) return made;
+
+  // The decisions come from the pictures as the screen shows them, whatever the scale.
+  backdrop.amountRoom = FreeSpanAround(backdrop.header, layout.amountLabel.geometry);
+  backdrop.deviceDigitPixelSize = DeviceDigitPixelSize(layout.deviceLabel);
+  ShowBasePicture(backdrop, base);
+  if (print) {
+    backdrop.header = BlendOverColour(PrintHeaderPicture(BuiltinPicture::HeaderStrip, print->scale),
+                                      layout.header.background);
+    backdrop.deviceTile =
+        BlendOverColour(PrintHeaderPicture(BuiltinPicture::DeviceLabel, print->scale),
+                        layout.deviceLabel.background);
+    backdrop.base = PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true),
+                                        layout.base.geometry.size(), *print,
+                                        layout.base.background);
+    if (backdrop.header.isNull()) made.broken = layout.header.name;
+    if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
+    if (backdrop.base.isNull()) made.broken = layout.base.name;
+  }
+  return made;
+}
+
+void ShowBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImage& drawn) {
+  backdrop.base = drawn.isNull() ? screen : drawn;
+  // The caption lies in the base picture's coordinates there.
+  const QRect caption =
+      backdrop.layout.caption.geometry.translated(-backdrop.layout.base.geometry.topLeft());
+  backdrop.captionHalo = WhiteCaptionContrast(screen, caption) < kLeastCaptionContrast;
+}
+
+PosterModel MakePosterModel(std::shared_ptr<const PosterBackdrop> backdrop, int device,
+                            const QString& amount) {
+  return FitAmount(std::move(backdrop), device, amount);
+}
+
+}  // namespace plakora
