@@ -27,14 +27,13 @@ LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureSc
                        }
                        ShowBasePicture(backdrop, result.picture.shown, result.printPicture);
                      });
-    QObject::connect(&loader, &PictureLoader::qrCodesRead, &loop,
-                     [&](const QrCodesResult& result) {
-                       loaded.codes = result.codes;
-                       if (!result.placement.stretched) {
-                         ShowBasePicture(backdrop, result.placedPicture, result.placedPrintPicture);
-                       }
-                       loop.quit();
-                     });
+    QObject::connect(&loader, &PictureLoader::qrCodesRead, &loop, [&](const QrCodesResult& result) {
+      loaded.codes = result.codes;
+      if (!result.placement.stretched) {
+        ShowBasePicture(backdrop, result.placedPicture, result.placedPrintPicture);
+      }
+      loop.quit();
+    });
     loader.load(picture, {print});
     loop.exec();
     if (!loaded.failure.isEmpty()) return loaded;

@@ -12,7 +12,7 @@ constexpr QColor kWarningColour(200, 0, 0);
 }  // namespace
 
 StatusValue StatusOf(const PosterOutcome& outcome) {
-  const StatusKind kind = !outcome.written()         ? StatusKind::Failure
+  const StatusKind kind = !outcome.written()          ? StatusKind::Failure
                           : outcome.warning.isEmpty() ? StatusKind::Done
                                                       : StatusKind::Warning;
   return {kind, StatusLineText(outcome)};

@@ -57,8 +57,8 @@ QImage PreparePrintPicture(ByteView bytes, QSize boxSize, PrintPictureScale prin
     scale = std::max(1.0, std::min({scale, own.width() * 1.0 / boxSize.width(),
                                     own.height() * 1.0 / boxSize.height()}));
   }
-  QImage larger =
-      FitFrame(decoded.image, PictureMode::Stretched, (QSizeF(boxSize) * scale).toSize(), background);
+  QImage larger = FitFrame(decoded.image, PictureMode::Stretched,
+                           (QSizeF(boxSize) * scale).toSize(), background);
   // Rounded to whole pixels the picture may fall short of the box by a fraction of a pixel on
   // one side; the smaller ratio keeps the box covered.
   larger.setDevicePixelRatio(

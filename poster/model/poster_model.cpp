@@ -58,10 +58,10 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print) {
                         .shown;
   const QImage tile = DecodePicture(BuiltinPictureBytes(BuiltinPicture::DeviceLabel, false));
   if (!tile.isNull()) backdrop.deviceTile = BlendOverColour(tile, layout.deviceLabel.background);
-  const QImage base = PreparePicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, false),
-                                     PictureMode::Stretched, layout.base.geometry.size(),
-                                     layout.base.background)
-                          .shown;
+  const QImage base =
+      PreparePicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, false), PictureMode::Stretched,
+                     layout.base.geometry.size(), layout.base.background)
+          .shown;
   if (backdrop.header.isNull()) made.broken = layout.header.name;
   if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
   if (base.isNull()) made.broken = layout.base.name;
@@ -77,9 +77,9 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print) {
     backdrop.deviceTile =
         BlendOverColour(PrintHeaderPicture(BuiltinPicture::DeviceLabel, print->scale),
                         layout.deviceLabel.background);
-    backdrop.base = PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true),
-                                        layout.base.geometry.size(), *print,
-                                        layout.base.background);
+    backdrop.base =
+        PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true),
+                            layout.base.geometry.size(), *print, layout.base.background);
     if (backdrop.header.isNull()) made.broken = layout.header.name;
     if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
     if (backdrop.base.isNull()) made.broken = layout.base.name;

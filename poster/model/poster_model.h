@@ -23,8 +23,8 @@ struct PosterBackdrop {
   QImage header;      // the header strip, blended over its box's colour
   QImage deviceTile;  // the device label's picture, blended over the label's colour
   QImage base;        // the base picture: stretched over its box, or placed to keep its codes clear
-  bool captionHalo = false;     // the caption gets a dark halo on a light picture
-  QRect amountRoom;             // how far a long amount may spread over the header
+  bool captionHalo = false;      // the caption gets a dark halo on a light picture
+  QRect amountRoom;              // how far a long amount may spread over the header
   int deviceDigitPixelSize = 0;  // one size for every digit, so that devices' posters match
 };
 

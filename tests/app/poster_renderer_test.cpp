@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One drawing of the poster: what the window's controls show, what its capture gives and what
 // the renderer draws from the window's poster model are the same pixels.
+#include "poster/drawing/poster_renderer.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
@@ -11,7 +13,6 @@
 #include "app/window/main_window.h"
 #include "app_test_support.h"
 #include "imaging/capture_poster_image.h"
-#include "poster/drawing/poster_renderer.h"
 #include "tests/support/qr_pictures.h"
 
 namespace plakora {
@@ -67,8 +68,8 @@ class PosterRendererTest : public QObject {
       QImage made = picture == "square" ? QImage(400, 400, QImage::Format_RGB32)
                                         : test::GreenPicture(QSize(1080, 1920));
       if (picture == "square") made.fill(Qt::white);
-      const QRectF symbol = picture == "square" ? QRectF(40, 40, 320, 320)
-                                                : QRectF(290, 700, 500, 500);
+      const QRectF symbol =
+          picture == "square" ? QRectF(40, 40, 320, 320) : QRectF(290, 700, 500, 500);
       test::DrawQrCode(made, "wxp://f2f0renderer", symbol);
       const QString path = dir.filePath(picture + ".png");
       QVERIFY(made.save(path));
