@@ -22,7 +22,7 @@ void PaintControl(QPainter& painter, const QRect& geometry, Paint paint) {
 }
 
 QFont FontOfSize(FontName name, int pixelSize) {
-  QFont font = ThreadFont(name);
+  QFont font = MakeFont(name);
   if (pixelSize > 0) font.setPixelSize(pixelSize);
   return font;
 }
@@ -71,7 +71,7 @@ void PaintPosterControls(QPainter& painter, const PosterModel& poster) {
   const PosterControl& caption = layout.caption;
   PaintControl(painter, caption.geometry, [&](QSize size) {
     PaintTextLabel(painter, size,
-                   {caption.text, ThreadFont(caption.font), caption.textColour, caption.alignment,
+                   {caption.text, MakeFont(caption.font), caption.textColour, caption.alignment,
                     backdrop.captionHalo});
   });
   PaintControl(painter, layout.header.geometry, [&](QSize size) {

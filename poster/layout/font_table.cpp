@@ -3,8 +3,6 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <array>
-#include <optional>
 
 #include "embedded_faces.h"
 #include "platform_features.h"
@@ -82,14 +80,6 @@ QFont MakeFont(FontName name) {
   // As at 100 %, whatever the display's scale, so that the posters do not depend on it.
   font.setHintingPreference(PLAKORA_TEXT_HINTING);
   return font;
-}
-
-const QFont& ThreadFont(FontName name) {
-  constexpr std::size_t kFontNames = static_cast<std::size_t>(FontName::Caption) + 1;
-  thread_local std::array<std::optional<QFont>, kFontNames> fonts;
-  std::optional<QFont>& font = fonts.at(static_cast<std::size_t>(name));
-  if (!font) font = MakeFont(name);
-  return *font;
 }
 
 }  // namespace plakora

@@ -8,11 +8,8 @@
 namespace plakora {
 
 // The font a control uses. Faces the system lacks are replaced by a close installed face;
-// the character height still applies.
+// the character height still applies. Each call makes a font of its own, so threads that draw
+// at the same time share none.
 QFont MakeFont(FontName name);
-
-// MakeFont's font made once for the calling thread: a font is not to be shared between
-// threads that draw with it at the same time.
-const QFont& ThreadFont(FontName name);
 
 }  // namespace plakora

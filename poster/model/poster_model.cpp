@@ -30,7 +30,7 @@ QImage PrintHeaderPicture(BuiltinPicture picture, double scale) {
 int DeviceDigitPixelSize(const PosterControl& label) {
   QStringList digits;
   for (std::size_t i = 1; i <= kDeviceTexts.size(); ++i) digits << QString::number(i);
-  const QFont& font = ThreadFont(label.font);
+  const QFont font = MakeFont(label.font);
   return FontFittingCaptions(digits, font, label.geometry.size(), label.alignment, 1)
       .value_or(font)
       .pixelSize();
@@ -39,7 +39,7 @@ int DeviceDigitPixelSize(const PosterControl& label) {
 PosterModel FitAmount(std::shared_ptr<const PosterBackdrop> backdrop, int device,
                       const QString& amount) {
   const PosterControl& label = backdrop->layout.amountLabel;
-  const CaptionFit fit = FitCaption(amount, ThreadFont(label.font), label.alignment, label.geometry,
+  const CaptionFit fit = FitCaption(amount, MakeFont(label.font), label.alignment, label.geometry,
                                     backdrop->amountRoom, kMinimumAmountPixelSize);
   return {std::move(backdrop), device, amount, fit.rect, fit.font ? fit.font->pixelSize() : 0};
 }
