@@ -9,34 +9,39 @@ namespace plakora::batch {
 
 LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureScale> print) {
   LoadedBackdrop loaded;
-  BuiltinBackdrop builtin = MakeBuiltinBackdrop(print);
+  // The picture loads on the loader's thread while the built-in pictures are made here.
+  PictureLoader loader(std::make_shared<DecodingPictureWork>(), MakePosterLayout());
+  QEventLoop loop;
+  std::optional<PictureLoadResult> shown;
+  std::optional<QrCodesResult> placed;
+  QObject::connect(&loader, &PictureLoader::pictureLoaded, &loop,
+                   [&](const PictureLoadResult& result) {
+                     shown = result;
+                     if (!result.failure.isEmpty()) loop.quit();
+                   });
+  QObject::connect(&loader, &PictureLoader::qrCodesRead, &loop, [&](const QrCodesResult& result) {
+    placed = result;
+    loop.quit();
+  });
+  if (!picture.isEmpty()) loader.load(picture, {print});
+
+  BuiltinBackdrop builtin = MakeBuiltinBackdrop(print, picture.isEmpty());
   if (!builtin.broken.isEmpty()) {
     loaded.failure = QStringLiteral("内置图片无法解码: %1").arg(builtin.broken);
     return loaded;
   }
   PosterBackdrop backdrop = std::move(builtin.backdrop);
   if (!picture.isEmpty()) {
-    PictureLoader loader(std::make_shared<DecodingPictureWork>(), backdrop.layout);
-    QEventLoop loop;
-    QObject::connect(&loader, &PictureLoader::pictureLoaded, &loop,
-                     [&](const PictureLoadResult& result) {
-                       loaded.failure = result.failure;
-                       if (!result.failure.isEmpty()) {
-                         loop.quit();
-                         return;
-                       }
-                       ShowBasePicture(backdrop, result.picture.shown, result.printPicture);
-                     });
-    QObject::connect(&loader, &PictureLoader::qrCodesRead, &loop, [&](const QrCodesResult& result) {
-      loaded.codes = result.codes;
-      if (!result.placement.stretched) {
-        ShowBasePicture(backdrop, result.placedPicture, result.placedPrintPicture);
-      }
-      loop.quit();
-    });
-    loader.load(picture, {print});
-    loop.exec();
-    if (!loaded.failure.isEmpty()) return loaded;
+    if (!placed && !(shown && !shown->failure.isEmpty())) loop.exec();
+    if (!shown->failure.isEmpty()) {
+      loaded.failure = shown->failure;
+      return loaded;
+    }
+    ShowBasePicture(backdrop, shown->picture.shown, shown->printPicture);
+    loaded.codes = placed->codes;
+    if (!placed->placement.stretched) {
+      ShowBasePicture(backdrop, placed->placedPicture, placed->placedPrintPicture);
+    }
   }
   loaded.backdrop = std::make_shared<const PosterBackdrop>(std::move(backdrop));
   return loaded;

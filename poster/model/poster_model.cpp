@@ -46,7 +46,7 @@ PosterModel FitAmount(std::shared_ptr<const PosterBackdrop> backdrop, int device
 
 }  // namespace
 
-BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print) {
+BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print, bool withBasePicture) {
   BuiltinBackdrop made;
   PosterBackdrop& backdrop = made.backdrop;
   backdrop.layout = MakePosterLayout();
@@ -58,31 +58,35 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print) {
                         .shown;
   const QImage tile = DecodePicture(BuiltinPictureBytes(BuiltinPicture::DeviceLabel, false));
   if (!tile.isNull()) backdrop.deviceTile = BlendOverColour(tile, layout.deviceLabel.background);
-  const QImage base =
-      PreparePicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, false), PictureMode::Stretched,
-                     layout.base.geometry.size(), layout.base.background)
-          .shown;
+  const QImage base = withBasePicture
+                          ? PreparePicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, false),
+                                           PictureMode::Stretched, layout.base.geometry.size(),
+                                           layout.base.background)
+                                .shown
+                          : QImage();
   if (backdrop.header.isNull()) made.broken = layout.header.name;
   if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
-  if (base.isNull()) made.broken = layout.base.name;
+  if (withBasePicture && base.isNull()) made.broken = layout.base.name;
   if (!made.broken.isEmpty()) return made;
 
   // The decisions come from the pictures as the screen shows them, whatever the scale.
   backdrop.amountRoom = FreeSpanAround(backdrop.header, layout.amountLabel.geometry);
   backdrop.deviceDigitPixelSize = DeviceDigitPixelSize(layout.deviceLabel);
-  ShowBasePicture(backdrop, base);
+  if (withBasePicture) ShowBasePicture(backdrop, base);
   if (print) {
     backdrop.header = BlendOverColour(PrintHeaderPicture(BuiltinPicture::HeaderStrip, print->scale),
                                       layout.header.background);
     backdrop.deviceTile =
         BlendOverColour(PrintHeaderPicture(BuiltinPicture::DeviceLabel, print->scale),
                         layout.deviceLabel.background);
-    backdrop.base =
-        PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true),
-                            layout.base.geometry.size(), *print, layout.base.background);
+    if (withBasePicture) {
+      backdrop.base =
+          PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true),
+                              layout.base.geometry.size(), *print, layout.base.background);
+      if (backdrop.base.isNull()) made.broken = layout.base.name;
+    }
     if (backdrop.header.isNull()) made.broken = layout.header.name;
     if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
-    if (backdrop.base.isNull()) made.broken = layout.base.name;
   }
   return made;
 }

@@ -28,12 +28,14 @@ struct PosterBackdrop {
   int deviceDigitPixelSize = 0;  // one size for every digit, so that devices' posters match
 };
 
-// The backdrop of the built-in pictures, for screen posters or drawn at `print`'s scale.
+// The backdrop of the built-in pictures, for screen posters or drawn at `print`'s scale;
+// without the built-in base picture when a loaded one takes its place.
 struct BuiltinBackdrop {
   PosterBackdrop backdrop;
   QString broken;  // the table's name of a built-in picture that would not decode, if any
 };
-BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print = std::nullopt);
+BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print = std::nullopt,
+                                    bool withBasePicture = true);
 
 // The backdrop with a loaded base picture: `screen` as the box shows it on screen, which
 // decides the caption's halo, and `drawn` as posters draw it when that differs.
