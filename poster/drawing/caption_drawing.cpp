@@ -12,6 +12,23 @@ namespace {
 
 constexpr int kFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextDontClip;
 
+// Joining the letters' outline with its stroke takes milliseconds, and the caption is the same
+// on every poster: each thread keeps the last halo it made, for the outline it made it from.
+const QPainterPath& Halo(const QPainterPath& outline) {
+  thread_local QPainterPath madeFrom;
+  thread_local QPainterPath halo;
+  if (outline != madeFrom) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(4);  // two pixels outside the letters
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    // One path, so that the halo is equally dark everywhere.
+    halo = stroker.createStroke(outline).united(outline);
+    madeFrom = outline;
+  }
+  return halo;
+}
+
 }  // namespace
 
 void DrawCaption(QPainter& painter, const QRect& rect, const QString& caption, const QFont& font,
@@ -34,13 +51,8 @@ void DrawCaptionHalo(QPainter& painter, const QRect& rect, const QString& captio
       painter.boundingRect(QRectF(rect), static_cast<int>(alignment) | kFlags, shown);
   QPainterPath outline;
   outline.addText(QPointF(line.left(), line.top() + QFontMetricsF(font).ascent()), font, shown);
-  QPainterPathStroker stroker;
-  stroker.setWidth(4);  // two pixels outside the letters
-  stroker.setJoinStyle(Qt::RoundJoin);
-  stroker.setCapStyle(Qt::RoundCap);
   painter.setRenderHint(QPainter::Antialiasing);
-  // One path, so that the halo is equally dark everywhere: 70 % black.
-  painter.fillPath(stroker.createStroke(outline).united(outline), QColor(0, 0, 0, 179));
+  painter.fillPath(Halo(outline), QColor(0, 0, 0, 179));  // 70 % black
   painter.restore();
 }
 

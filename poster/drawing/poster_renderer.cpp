@@ -29,24 +29,20 @@ QFont FontOfSize(FontName name, int pixelSize) {
 
 void PaintPosterControls(QPainter& painter, const PosterModel& poster);
 
-// The first poster a thread draws with a caption halo comes out a little different from every
-// later one: Qt outlines the caption's glyphs for the halo before it has drawn them. The window
-// has drawn its poster on screen before it writes one, so every thread draws a poster once,
-// with a halo, before one that counts. Only pixels are concerned: a PDF keeps text as text.
+// The first caption a thread draws with its halo comes out a little different from every later
+// one: Qt outlines the glyphs for the halo before it has drawn them. The window has drawn its
+// poster on screen before it writes one, so a thread draws a haloed poster once, at each scale,
+// before the first that counts. Only pixels are concerned: a PDF keeps its texts as text.
 void DrawOnceAtThisScale(const QPainter& painter, const PosterModel& poster) {
-  if (painter.device()->devType() != QInternal::Image) return;
+  if (!poster.backdrop->captionHalo || painter.device()->devType() != QInternal::Image) return;
   const qreal scale = painter.deviceTransform().m11();
   thread_local QList<qreal> drawnScales;
   if (drawnScales.contains(scale)) return;
   drawnScales.append(scale);
-  auto haloed = std::make_shared<PosterBackdrop>(*poster.backdrop);
-  haloed->captionHalo = true;
-  const PosterModel first{std::move(haloed), poster.device, poster.amount, poster.amountRect,
-                          poster.amountPixelSize};
   QImage scratch((QSizeF(kPosterWidth, kPosterHeight) * scale).toSize(), QImage::Format_RGB32);
   QPainter scratchPainter(&scratch);
   scratchPainter.scale(scale, scale);
-  PaintPosterControls(scratchPainter, first);
+  PaintPosterControls(scratchPainter, poster);
 }
 
 }  // namespace
