@@ -6,7 +6,7 @@
 #include "imaging/bmp_file_image.h"
 #include "imaging/capture_poster_image.h"
 #include "imaging/little_endian.h"
-#include "poster_canvas.h"
+#include "poster/drawing/poster_renderer.h"
 #include "poster_names.h"
 #include "qr_read_back_memory.h"
 #include "runtime/picture/jpeg_encoder.h"
@@ -27,10 +27,14 @@ BgrxRows RowsOf(const ByteBuffer& bmpImage) {
   return rows;
 }
 
-}  // namespace
+// The rows of a drawn RGB32 image, which are B, G, R, X in memory.
+BgrxRows RowsOf(const QImage& image) {
+  return {image.constBits(), image.width(), image.height(),
+          static_cast<std::ptrdiff_t>(image.bytesPerLine())};
+}
 
-CapturedPoster CapturePoster(CapturableWindow& window, const CaptureRegion& area,
-                             const PosterModel& model, const PosterRequest& request) {
+// The poster named and checked, its folder made; what is left is to draw it.
+CapturedPoster ReadyPoster(const PosterModel& model, const PosterRequest& request) {
   CapturedPoster poster;
   poster.name = PosterBaseName(request.deviceText, request.amount);
   poster.filePath =
@@ -50,6 +54,15 @@ CapturedPoster CapturePoster(CapturableWindow& window, const CaptureRegion& area
   }
   poster.smallestModulePixels = request.size.smallestModulePixels;
   poster.dotsPerInch = request.size.dotsPerInch;
+  return poster;
+}
+
+}  // namespace
+
+CapturedPoster CapturePoster(CapturableWindow& window, const CaptureRegion& area,
+                             const PosterModel& model, const PosterRequest& request) {
+  CapturedPoster poster = ReadyPoster(model, request);
+  if (!poster.ok()) return poster;
   poster.bitmap = CapturePosterImage(&window, area);
   if (poster.bitmap.empty() ||
       ReadLittleEndian<std::uint16_t>(poster.bitmap, bmp::kOffsetBitCount) != 32) {
@@ -66,7 +79,7 @@ PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expec
     result.error = poster.error;
     return result;
   }
-  const BgrxRows rows = RowsOf(poster.bitmap);
+  const BgrxRows rows = poster.drawn.isNull() ? RowsOf(poster.bitmap) : RowsOf(poster.drawn);
   const ByteBuffer jpeg = EncodeJpeg(rows, kPosterJpegQuality, poster.dotsPerInch);
   if (jpeg.empty()) {
     result.error = QStringLiteral("无法编码图片");
@@ -82,11 +95,13 @@ PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expec
   return result;
 }
 
-CapturedPoster DrawPoster(const PosterModel& poster, const PosterRequest& request) {
-  const int scale = request.size.scale;
-  PosterCanvas canvas(poster, scale);
-  return CapturePoster(canvas, {0, 0, kPosterWidth * scale, kPosterHeight * scale}, poster,
-                       request);
+CapturedPoster DrawPoster(const PosterModel& model, const PosterRequest& request) {
+  CapturedPoster poster = ReadyPoster(model, request);
+  if (!poster.ok()) return poster;
+  // Encoded straight from the drawing: no window, so no bitmap to cut it from.
+  poster.drawn = RenderPoster(model, request.size.scale);
+  if (poster.drawn.isNull()) poster.error = QStringLiteral("内存不足");
+  return poster;
 }
 
 }  // namespace plakora

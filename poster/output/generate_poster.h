@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,7 +47,8 @@ struct PosterResult {
 struct CapturedPoster {
   QString name;  // "<device><amount>元"
   QString filePath;
-  ByteBuffer bitmap;  // a 32-bit BMP file image
+  ByteBuffer bitmap;  // a 32-bit BMP file image, as a window capture gives it
+  QImage drawn;       // or, drawn without a window, the poster itself
   double smallestModulePixels = kSmallestSafeModulePixels;
   int dotsPerInch = 0;
   QString error;  // why there is nothing to write
