@@ -96,9 +96,6 @@ def main(results):
     def target(text, value, ok):
         targets.append(f"| {text} | {value} | {mark(ok)} |")
 
-    if "BM_CutPosterFromCapture" in steps and "BM_MemcpyPosterBytes" in steps:
-        r = steps["BM_CutPosterFromCapture"] / steps["BM_MemcpyPosterBytes"]
-        target("cut ≤ 2× memcpy of the same bytes (real capture)", f"{r:.2f}×", r <= 2)
     if "BM_CropPosterFromCapture" in steps and "BM_MemcpySameBytes" in steps:
         r = steps["BM_CropPosterFromCapture"] / steps["BM_MemcpySameBytes"]
         target("cut ≤ 2× memcpy of the same bytes (imaging_bench)", f"{r:.2f}×", r <= 2)
@@ -109,11 +106,11 @@ def main(results):
             target(f"box load (DCT decode + scale) ≤ ½ of full decode + scale, {label}",
                    f"{box:.2f} / {full:.2f} ms = {box / full:.2f}", box / full <= 0.5)
     full = steps.get("BM_FullDecodeThenScale/cold_memory:0")
-    if "BM_PictureBoxLoad" in steps and full:
-        r = steps["BM_PictureBoxLoad"] / full
-        target("PictureBox::setPictureBytes ≤ ½ of full decode + scale, memory reused",
-               f"{steps['BM_PictureBoxLoad']:.2f} / {full:.2f} ms = {r:.2f}", r <= 0.5)
-    for name in ("BM_GeneratePoster/qr_check:0", "BM_GeneratePoster/qr_check:1"):
+    if "BM_PreparePicture" in steps and full:
+        r = steps["BM_PreparePicture"] / full
+        target("PreparePicture ≤ ½ of full decode + scale, memory reused",
+               f"{steps['BM_PreparePicture']:.2f} / {full:.2f} ms = {r:.2f}", r <= 0.5)
+    for name in ("BM_WritePoster/qr_check:0", "BM_WritePoster/qr_check:1"):
         if name in steps:
             target(f"{name} < 15 ms", f"{steps[name]:.2f} ms", steps[name] < 15)
     one = tables.get("one", {})

@@ -44,7 +44,7 @@ BENCHMARK(BM_FindQrCodesOnLoadedPicture)->Unit(benchmark::kMillisecond);
 
 enum PosterKind { kClear, kPale, kSmall, kLost };
 
-// A 1242 × 1678 picture's poster as GeneratePoster writes it (quality 95).
+// A 1242 × 1678 picture's poster as it is written (quality 95).
 QByteArray PosterFile(PosterKind kind) {
   QImage picture = test::GreenPicture({1242, 1678});
   switch (kind) {
