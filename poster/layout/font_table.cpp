@@ -3,6 +3,8 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <array>
+#include <iterator>
 
 #include "embedded_faces.h"
 #include "platform_features.h"
@@ -50,32 +52,56 @@ StoredFont Stored(FontName name) {
 
 }  // namespace
 
-QFont MakeFont(FontName name) {
-  const StoredFont stored = Stored(name);
-  QString face = QString::fromUtf8(stored.face);
+namespace {
+
+// The faces a font asks for and the weight that goes with them.
+struct ChosenFaces {
+  QStringList families;
   QFont::Weight weight = QFont::Normal;
+};
+
+ChosenFaces ChooseFaces(FontName name) {
+  const QString face = QString::fromUtf8(Stored(name).face);
+  ChosenFaces chosen;
   // '@' asks for the vertical-writing variant; horizontal captions use the face itself.
   const QString family = face.startsWith(u'@') ? face.mid(1) : face;
-  QStringList families;
   if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
-    families << family;
+    chosen.families << family;
   } else {
     for (const FaceSubstitute& s : kSubstitutes) {
       if (face == QString::fromUtf8(s.face)) {
         const QString installedFace = QString::fromUtf8(s.installedFace);
-        families << EmbeddedFamilies(installedFace) << installedFace;
-        weight = s.weight;
+        chosen.families << EmbeddedFamilies(installedFace) << installedFace;
+        chosen.weight = s.weight;
         break;
       }
     }
   }
   // CJK glyphs must come from a CJK face whatever face leads.
-  families << QStringLiteral("Noto Sans CJK SC");
+  chosen.families << QStringLiteral("Noto Sans CJK SC");
+  return chosen;
+}
 
+constexpr FontName kFontNames[] = {FontName::DefaultGui, FontName::LargeControlText,
+                                   FontName::DeviceDigit, FontName::AmountFigure,
+                                   FontName::Caption};
+
+}  // namespace
+
+QFont MakeFont(FontName name) {
+  // Chosen once: asking the font database costs a fontconfig lookup, and every poster makes
+  // its fonts afresh.
+  static const auto kChosen = [] {
+    std::array<ChosenFaces, std::size(kFontNames)> chosen;
+    for (const FontName font : kFontNames)
+      chosen.at(static_cast<std::size_t>(font)) = ChooseFaces(font);
+    return chosen;
+  }();
+  const ChosenFaces& chosen = kChosen.at(static_cast<std::size_t>(name));
   QFont font;
-  font.setFamilies(families);
-  font.setPixelSize(stored.pixelHeight);
-  font.setWeight(weight);
+  font.setFamilies(chosen.families);
+  font.setPixelSize(Stored(name).pixelHeight);
+  font.setWeight(chosen.weight);
   font.setStyleStrategy(QFont::PreferAntialias);
   // As at 100 %, whatever the display's scale, so that the posters do not depend on it.
   font.setHintingPreference(PLAKORA_TEXT_HINTING);
