@@ -26,13 +26,14 @@ LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureSc
   if (!picture.isEmpty()) loader.load(picture, {print});
 
   BuiltinBackdrop builtin = MakeBuiltinBackdrop(print, picture.isEmpty());
-  if (!builtin.broken.isEmpty()) {
-    loaded.failure = QStringLiteral("内置图片无法解码: %1").arg(builtin.broken);
+  if (!builtin.failure.isEmpty()) {
+    loaded.failure = builtin.failure;
     return loaded;
   }
   PosterBackdrop backdrop = std::move(builtin.backdrop);
   if (!picture.isEmpty()) {
-    if (!placed && !(shown && !shown->failure.isEmpty())) loop.exec();
+    // Both results come as queued events, which only the loop delivers.
+    loop.exec();
     if (!shown->failure.isEmpty()) {
       loaded.failure = shown->failure;
       return loaded;

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   plakora::BuiltinBackdrop builtin = plakora::MakeBuiltinBackdrop();
-  if (!builtin.broken.isEmpty()) return 2;
+  if (!builtin.failure.isEmpty()) return 2;
   // The poster as after loading the picture, not the built-in one, when they differ.
   const plakora::PosterControl& base = builtin.backdrop.layout.base;
   const plakora::PreparedPicture picture =

@@ -104,8 +104,7 @@ void MainWindow::buildControls() {
 
 void MainWindow::showBuiltinPictures() {
   const BuiltinBackdrop builtin = MakeBuiltinBackdrop();
-  if (!builtin.broken.isEmpty())
-    ReportFatalError(QStringLiteral("内置图片无法解码: %1").arg(builtin.broken));
+  if (!builtin.failure.isEmpty()) ReportFatalError(builtin.failure);
   backdrop_ = builtin.backdrop;
   headerBox_->showPicture(backdrop_.header);
   deviceLabel_->setBackgroundPicture(backdrop_.deviceTile);

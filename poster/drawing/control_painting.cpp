@@ -6,6 +6,7 @@
 #include "caption_drawing.h"
 
 namespace plakora {
+
 void PaintPicturePane(QPainter& painter, QSize size, const QColor& background,
                       const QImage& picture) {
   painter.fillRect(QRect(QPoint(0, 0), size), background);

@@ -50,10 +50,6 @@ StoredFont Stored(FontName name) {
   return kDefaultGui;
 }
 
-}  // namespace
-
-namespace {
-
 // The faces a font asks for and the weight that goes with them.
 struct ChosenFaces {
   QStringList families;

@@ -36,14 +36,6 @@ int DeviceDigitPixelSize(const PosterControl& label) {
       .pixelSize();
 }
 
-PosterModel FitAmount(std::shared_ptr<const PosterBackdrop> backdrop, int device,
-                      const QString& amount) {
-  const PosterControl& label = backdrop->layout.amountLabel;
-  const CaptionFit fit = FitCaption(amount, MakeFont(label.font), label.alignment, label.geometry,
-                                    backdrop->amountRoom, kMinimumAmountPixelSize);
-  return {std::move(backdrop), device, amount, fit.rect, fit.font ? fit.font->pixelSize() : 0};
-}
-
 }  // namespace
 
 BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print, bool withBasePicture) {
@@ -64,10 +56,13 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print, bool
                                            layout.base.background)
                                 .shown
                           : QImage();
-  if (backdrop.header.isNull()) made.broken = layout.header.name;
-  if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
-  if (withBasePicture && base.isNull()) made.broken = layout.base.name;
-  if (!made.broken.isEmpty()) return made;
+  const auto checkDecoded = [&made](const QImage& picture, const PosterControl& control) {
+    if (picture.isNull()) made.failure = QStringLiteral("内置图片无法解码: %1").arg(control.name);
+  };
+  checkDecoded(backdrop.header, layout.header);
+  checkDecoded(backdrop.deviceTile, layout.deviceLabel);
+  if (withBasePicture) checkDecoded(base, layout.base);
+  if (!made.failure.isEmpty()) return made;
 
   // The decisions come from the pictures as the screen shows them, whatever the scale.
   backdrop.amountRoom = FreeSpanAround(backdrop.header, layout.amountLabel.geometry);
@@ -83,10 +78,10 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print, bool
       backdrop.base =
           PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true),
                               layout.base.geometry.size(), *print, layout.base.background);
-      if (backdrop.base.isNull()) made.broken = layout.base.name;
+      checkDecoded(backdrop.base, layout.base);
     }
-    if (backdrop.header.isNull()) made.broken = layout.header.name;
-    if (backdrop.deviceTile.isNull()) made.broken = layout.deviceLabel.name;
+    checkDecoded(backdrop.header, layout.header);
+    checkDecoded(backdrop.deviceTile, layout.deviceLabel);
   }
   return made;
 }
@@ -101,7 +96,10 @@ void ShowBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImag
 
 PosterModel MakePosterModel(std::shared_ptr<const PosterBackdrop> backdrop, int device,
                             const QString& amount) {
-  return FitAmount(std::move(backdrop), device, amount);
+  const PosterControl& label = backdrop->layout.amountLabel;
+  const CaptionFit fit = FitCaption(amount, MakeFont(label.font), label.alignment, label.geometry,
+                                    backdrop->amountRoom, kMinimumAmountPixelSize);
+  return {std::move(backdrop), device, amount, fit.rect, fit.font ? fit.font->pixelSize() : 0};
 }
 
 }  // namespace plakora

@@ -32,7 +32,7 @@ struct PosterBackdrop {
 // without the built-in base picture when a loaded one takes its place.
 struct BuiltinBackdrop {
   PosterBackdrop backdrop;
-  QString broken;  // the table's name of a built-in picture that would not decode, if any
+  QString failure;  // "内置图片无法解码: <the table's name>" when one would not decode
 };
 BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print = std::nullopt,
                                     bool withBasePicture = true);
