@@ -114,7 +114,7 @@ int Run(const BatchOptions& options) {
       LoadBackdrop(options.picture, PrintPictureScale{options.print.pictureScale(), true});
   PdfOutcome pdf;
   pdf.path = pdfPath;
-  pdf.failure = pdfPicture.failure;
+  pdf.failure = !pdfPicture.failure.isEmpty() ? pdfPicture.failure : pdfPicture.printFailure;
   if (pdf.failure.isEmpty())
     pdf = MakePosterPdf(pdfPicture, orders, outcomes, options.print, pdfPath);
   PrintOut(PdfSummary(pdf));

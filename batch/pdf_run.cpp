@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pdf_run.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSemaphore>
@@ -38,7 +39,9 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
   const QStringList& expected = picture.codes;
   const double scale = layout.pictureScale();
   const double smallest = layout.smallestModulePixels(kPosterWidth * scale);
-  PosterPdf pdf(layout);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  PosterPdf pdf(layout, &buffer);
   QThreadPool pool;
   // As for the posters: a few drawn pages wait for a thread, not all of them.
   QSemaphore inFlight(2 * pool.maxThreadCount());
@@ -68,11 +71,12 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
     if (!warning.isEmpty()) outcome.warnings.append(warning);
   }
   outcome.pages = pdf.pageCount();
+  outcome.failure = pdf.finish();
+  if (!outcome.failure.isEmpty()) return outcome;
   if (outcome.pages == 0) {
     outcome.failure = QStringLiteral("没有可以放进 PDF 的海报");
     return outcome;
   }
-  const QByteArray bytes = pdf.finish();
   outcome.failure =
       WriteFileAtomically(path, ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                          static_cast<std::size_t>(bytes.size())))

@@ -6,6 +6,11 @@
 #include "poster/model/picture_loader.h"
 
 namespace plakora::batch {
+namespace {
+
+const QString kNoPrintPicture = QStringLiteral("无法生成打印尺寸的图片（图片太大或内存不足）");
+
+}  // namespace
 
 LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureScale> print) {
   LoadedBackdrop loaded;
@@ -39,9 +44,11 @@ LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureSc
       return loaded;
     }
     ShowBasePicture(backdrop, shown->picture.shown, shown->printPicture);
+    if (print && shown->printPicture.isNull()) loaded.printFailure = kNoPrintPicture;
     loaded.codes = placed->codes;
     if (!placed->placement.stretched) {
       ShowBasePicture(backdrop, placed->placedPicture, placed->placedPrintPicture);
+      if (print && placed->placedPrintPicture.isNull()) loaded.printFailure = kNoPrintPicture;
     }
   }
   loaded.backdrop = std::make_shared<const PosterBackdrop>(std::move(backdrop));

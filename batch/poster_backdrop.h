@@ -15,6 +15,9 @@ struct LoadedBackdrop {
   std::shared_ptr<const PosterBackdrop> backdrop;
   QStringList codes;  // the codes every poster must keep; none for the built-in picture
   QString failure;    // why the picture gave no backdrop; empty when it did
+  // Why the picture loaded for the screen but not at the print scale: the posters cannot be
+  // drawn as asked, and the screen's picture enlarged is no print poster.
+  QString printFailure;
 };
 
 // Loads `picture` as the window does, through its loader, or keeps the built-in picture when

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "poster_pdf.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,15 +17,19 @@ constexpr int kPdfDotsPerInch = 1200;
 }  // namespace
 
 struct PosterPdf::Writer {
-  QByteArray bytes;
-  QBuffer buffer{&bytes};
   std::unique_ptr<QPdfWriter> pdf;
   QPainter painter;
 };
 
-PosterPdf::PosterPdf(const PrintLayout& layout) : layout_(layout), writer_(new Writer) {
-  writer_->buffer.open(QIODevice::WriteOnly);
-  writer_->pdf = std::make_unique<QPdfWriter>(&writer_->buffer);
+PosterPdf::PosterPdf(const PrintLayout& layout, QIODevice* device)
+    : layout_(layout), writer_(new Writer) {
+  // Qt's writer draws into a device it cannot write to without a word.
+  if (!device->isOpen() && !device->open(QIODevice::WriteOnly)) {
+    failure_ = QStringLiteral("PDF 无法写入：%1").arg(device->errorString());
+  } else if (!device->isWritable()) {
+    failure_ = QStringLiteral("PDF 无法写入");
+  }
+  writer_->pdf = std::make_unique<QPdfWriter>(device);
   QPdfWriter& pdf = *writer_->pdf;
   pdf.setCreator(QStringLiteral("Plakora"));
   pdf.setTitle(QStringLiteral("收款码海报"));
@@ -38,11 +42,11 @@ PosterPdf::PosterPdf(const PrintLayout& layout) : layout_(layout), writer_(new W
 PosterPdf::~PosterPdf() = default;
 
 void PosterPdf::addPage(const std::function<void(QPainter&)>& paint) {
+  if (!failure_.isEmpty()) return;
   QPainter& painter = writer_->painter;
-  if (pages_ == 0) {
-    painter.begin(writer_->pdf.get());
-  } else {
-    writer_->pdf->newPage();
+  if (pages_ == 0 ? !painter.begin(writer_->pdf.get()) : !writer_->pdf->newPage()) {
+    failure_ = QStringLiteral("PDF 无法添加第 %1 页").arg(pages_ + 1);
+    return;
   }
   ++pages_;
   // The page as the writer made it, whose size is rounded to whole points.
@@ -60,11 +64,12 @@ void PosterPdf::addPage(const std::function<void(QPainter&)>& paint) {
   painter.restore();
 }
 
-QByteArray PosterPdf::finish() {
-  if (writer_->painter.isActive()) writer_->painter.end();
+QString PosterPdf::finish() {
+  if (writer_->painter.isActive() && !writer_->painter.end() && failure_.isEmpty()) {
+    failure_ = QStringLiteral("PDF 无法完成");
+  }
   writer_->pdf.reset();
-  writer_->buffer.close();
-  return writer_->bytes;
+  return failure_;
 }
 
 }  // namespace plakora::batch

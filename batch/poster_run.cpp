@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "poster_run.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <QThreadPool>
@@ -10,6 +11,7 @@
 #include "poster/layout/device_texts.h"
 #include "poster/model/amount_text.h"
 #include "poster/output/generate_poster.h"
+#include "poster/output/poster_names.h"
 #include "poster/output/qr_read_back_memory.h"
 #include "runtime/files/staged_file_writes.h"
 
@@ -31,9 +33,34 @@ QList<PosterOrder> PosterOrders(const BatchOptions& options) {
   return orders;
 }
 
+namespace {
+
+// Every poster failed for one reason, none drawn.
+QList<PosterOutcome> FailedPosters(const QList<PosterOrder>& orders, const QString& folder,
+                                   const QString& reason,
+                                   const std::function<void(const PosterOutcome&)>& made) {
+  QList<PosterOutcome> outcomes;
+  for (const PosterOrder& order : orders) {
+    const QString deviceText =
+        QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(order.device - 1)]);
+    const QString amount = CleanAmount(order.typedAmount);
+    outcomes.append({PosterBaseName(deviceText, amount),
+                     QDir(folder).filePath(PosterFileName(deviceText, amount)),
+                     reason,
+                     {}});
+    if (made) made(outcomes.back());
+  }
+  return outcomes;
+}
+
+}  // namespace
+
 QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<PosterOrder>& orders,
                                  const QString& folder, const PosterSize& size,
                                  const std::function<void(const PosterOutcome&)>& made) {
+  if (!picture.printFailure.isEmpty()) {
+    return FailedPosters(orders, folder, picture.printFailure, made);
+  }
   const QStringList& expected = picture.codes;
   StagedFileWrites files;
   const PosterFileWrite stage = [&files](const QString& path, ByteView bytes) {

@@ -63,6 +63,31 @@ QString JpegPhoto(const QString& dir) {
   return photo.save(path, "JPG", 88) ? path : QString();
 }
 
+// A flat grey baseline JPEG of any size in a few bytes per 8 × 8 block: one-bit Huffman codes
+// for "no change" and "end of block", so its scan is all zero bytes.
+QByteArray FlatGreyJpeg(int width, int height) {
+  const auto bytes = [](std::initializer_list<int> values) {
+    QByteArray made;
+    for (const int value : values) made.append(static_cast<char>(value));
+    return made;
+  };
+  const auto segment = [&bytes](int marker, const QByteArray& body) {
+    const auto length = static_cast<int>(body.size()) + 2;
+    return bytes({0xFF, marker, length >> 8, length & 0xFF}) + body;
+  };
+  // Class, one code of one bit, its symbol 0: DC "no change" or AC "end of block".
+  const auto oneCodeTable = [&bytes](int tableClass) {
+    return bytes({tableClass, 1}) + QByteArray(15, 0) + bytes({0});
+  };
+  const qint64 blocks = qint64{(width + 7) / 8} * ((height + 7) / 8);
+  return bytes({0xFF, 0xD8}) + segment(0xDB, bytes({0}) + QByteArray(64, 1)) +
+         segment(0xC0,
+                 bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, 1, 1, 0x11, 0})) +
+         segment(0xC4, oneCodeTable(0x00)) + segment(0xC4, oneCodeTable(0x10)) +
+         segment(0xDA, bytes({1, 1, 0x00, 0, 63, 0})) + QByteArray((blocks * 2 + 7) / 8, 0) +
+         bytes({0xFF, 0xD9});
+}
+
 }  // namespace
 
 class BatchProcessTest : public QObject {
@@ -251,6 +276,33 @@ class BatchProcessTest : public QObject {
     QCOMPARE(byte(13), dotsPerInch > 0 ? 1 : 0);
     QCOMPARE(density, dotsPerInch > 0 ? dotsPerInch : 1);
     QCOMPARE(byte(16) * 256 + byte(17), density);
+  }
+
+  // A picture that loads for the screen but is too large to be decoded at four times its
+  // box's size fails its print posters with the reason; its screen's picture enlarged would
+  // be no print poster.
+  void aPrintPictureThatCannotBeMadeFailsThePrintPosters() {
+    QTemporaryDir work;
+    // At a quarter of its size, which covers 4 × 390 × 520, it needs more pixels than allowed;
+    // for the screen an eighth does.
+    const QString picture = work.filePath("wide.jpg");
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(FlatGreyJpeg(33000, 8200)) > 0);
+    file.close();
+    const QString out = work.filePath("out");
+    const BatchRun screen =
+        RunBatch({"--devices", "2", "--picture", picture, "--out", out}, work.filePath("home"));
+    QVERIFY2(screen.exitCode == 3, qPrintable(screen.out + screen.err));
+    QCOMPARE(FilesBelow(out), QStringList{"2号设备10元.jpg"});
+
+    const QString printOut = work.filePath("print");
+    const BatchRun print =
+        RunBatch({"--devices", "2", "--picture", picture, "--scale", "4", "--out", printOut},
+                 work.filePath("home"));
+    QVERIFY2(print.exitCode == 1, qPrintable(print.out + print.err));
+    QCOMPARE(print.out,
+             "没有生成任何海报（共 1 张）：无法生成打印尺寸的图片（图片太大或内存不足）\n");
+    QVERIFY(FilesBelow(printOut).isEmpty());
   }
 
   void badArgumentsAreNamedAndWriteNothing_data() {
