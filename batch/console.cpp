@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform_features.h"
+#include "redirected_encoding.h"
 
 #if PLAKORA_HAVE_WIDE_CONSOLE
 #include <io.h>
@@ -39,47 +40,40 @@ bool PrintToConsole([[maybe_unused]] std::FILE* stream, [[maybe_unused]] const Q
   return false;
 }
 
-void PrintBytes(std::FILE* stream, const QByteArray& bytes) {
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+void PrintBytes(std::FILE* stream, const char* bytes, std::size_t size) {
+  std::fwrite(bytes, 1, size, stream);
   std::fflush(stream);
 }
 
+// Decided for each write: the stream may have had text before, and a mark is only for a
+// file's first bytes.
+RedirectedEncoding EncodingAt([[maybe_unused]] std::FILE* stream) {
 #if PLAKORA_HAVE_WIDE_CONSOLE
-// Whether the ANSI code page, in which Windows programs read redirected output, can say
-// Chinese: not on an English Windows, where every character would come out as "?".
-bool AnsiSaysChinese() {
-  static const bool says = [] {
-    const wchar_t probe[] = L"生成海报";
-    BOOL lost = FALSE;
-    char bytes[32];
-    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, probe, -1, bytes,
-                               static_cast<int>(sizeof bytes), nullptr, &lost) > 0 &&
-           !lost;
-  }();
-  return says;
-}
-
-// A file at its start gets UTF-8's byte-order mark, by which Notepad tells UTF-8 from ANSI.
-QByteArray MarkedForFile(std::FILE* stream, const QByteArray& utf8) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   LARGE_INTEGER position{};
-  const bool atFileStart =
-      handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK &&
-      SetFilePointerEx(handle, LARGE_INTEGER{}, &position, FILE_CURRENT) && position.QuadPart == 0;
-  return atFileStart ? QByteArray("\xEF\xBB\xBF") + utf8 : utf8;
-}
+  const bool diskFile = handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK &&
+                        SetFilePointerEx(handle, LARGE_INTEGER{}, &position, FILE_CURRENT);
+  return ChooseRedirectedEncoding(GetACP(), {diskFile, diskFile ? position.QuadPart : 0});
+#else
+  return {};  // the system's encoding, which says Chinese
 #endif
+}
+
+QByteArray Encoded(const QString& text, const RedirectedEncoding& encoding) {
+  return encoding.utf8 ? text.toUtf8() : text.toLocal8Bit();
+}
 
 // Files and pipes get the system's encoding where it can say Chinese, UTF-8 elsewhere.
-QByteArray Encoded([[maybe_unused]] std::FILE* stream, const QString& text) {
-#if PLAKORA_HAVE_WIDE_CONSOLE
-  if (!AnsiSaysChinese()) return MarkedForFile(stream, text.toUtf8());
-#endif
-  return text.toLocal8Bit();
+void PrintEncoded(std::FILE* stream, const QByteArray& bytes, const RedirectedEncoding& encoding) {
+  static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+  if (encoding.byteOrderMark) PrintBytes(stream, kByteOrderMark, sizeof kByteOrderMark - 1);
+  PrintBytes(stream, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void Print(std::FILE* stream, const QString& text) {
-  if (!PrintToConsole(stream, text)) PrintBytes(stream, Encoded(stream, text));
+  if (PrintToConsole(stream, text)) return;
+  const RedirectedEncoding encoding = EncodingAt(stream);
+  PrintEncoded(stream, Encoded(text, encoding), encoding);
 }
 
 }  // namespace
@@ -88,10 +82,12 @@ void PrintOut(const QString& text) { Print(stdout, text); }
 
 void PrintError(const QString& text) { Print(stderr, text); }
 
-PreparedError::PreparedError(const QString& text) : text_(text), bytes_(Encoded(stderr, text)) {}
+// The code page stays as it was at start; only the mark depends on where the stream is.
+PreparedError::PreparedError(const QString& text)
+    : text_(text), bytes_(Encoded(text, EncodingAt(stderr))) {}
 
 void PreparedError::write() const {
-  if (!PrintToConsole(stderr, text_)) PrintBytes(stderr, bytes_);
+  if (!PrintToConsole(stderr, text_)) PrintEncoded(stderr, bytes_, EncodingAt(stderr));
 }
 
 bool StandardErrorIsTerminal() {
