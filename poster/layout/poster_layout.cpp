@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "poster_layout.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 #include "imaging/poster_geometry.h"
 #include "runtime/qr/poster_qr_check.h"
 
@@ -33,7 +30,7 @@ PosterControl Resolve(ControlName name) {
 
 }  // namespace
 
-QColor ButtonFaceColour() { return QGuiApplication::palette().color(QPalette::Button); }
+QColor ButtonFaceColour() { return QColor::fromRgb(kButtonFace); }
 
 QColor ResolveColour(const ColourSetting& setting) {
   return setting.rgb ? QColor::fromRgb(*setting.rgb) : ButtonFaceColour();

@@ -32,12 +32,15 @@ struct PosterLayout {
   PosterControl caption;      // inside the base picture
 };
 
-// The system's button-face colour, as the application palette gives it now.
+// The button face of the window's table: the colour Qt's palette gives it under the default
+// theme, fixed, so that a themed desktop changes no poster, nor makes the window's posters
+// differ from plakora-batch's.
+inline constexpr QRgb kButtonFace = 0xFFEFEFEF;
 QColor ButtonFaceColour();
 
 QColor ResolveColour(const ColourSetting& setting);
 
-// The layout with the colours of the palette as it is now. GUI thread.
+// The layout, its colours resolved.
 PosterLayout MakePosterLayout();
 
 // Where the base picture's codes must lie: below the header and above the caption, in the

@@ -153,7 +153,7 @@ class MainWindowTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     const QImage header = Paint(window.headerBox());
     QCOMPARE(header.size(), QSize(390, 80));
-    const QRgb face = ButtonFaceColour().rgb();
+    const QRgb face = qRgb(239, 239, 239);  // the default theme's, whatever the desktop's
     const auto isFace = [face](QRgb p) { return (p | 0xFF000000) == (face | 0xFF000000); };
     QCOMPARE(CountPixels(header, {387, 0, 3, 80}, isFace), 3 * 80);
     QCOMPARE(CountPixels(header, {0, 79, 387, 1}, isFace), 387);

@@ -164,6 +164,39 @@ class BatchProcessTest : public QObject {
     }
   }
 
+  // A themed desktop gives the window another button face than plakora-batch, which has no
+  // desktop: neither's posters follow it.
+  void postersDoNotFollowTheDesktopTheme() {
+    QTemporaryDir work;
+    const QString out = work.filePath("out");
+    const BatchRun run =
+        RunBatch({"--devices", "4", "--amounts", "30", "--out", out}, work.filePath("home"));
+    QVERIFY2(run.exitCode == 3, qPrintable(run.out + run.err));
+
+    const QPalette original = QApplication::palette();
+    QPalette themed = original;
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window}) {
+      themed.setColor(role, QColor(60, 63, 65));
+    }
+    QApplication::setPalette(themed);
+    QDir(WindowFolder()).removeRecursively();
+    {
+      MainWindow window;
+      QVERIFY(ShowAndWaitForExposure(window));
+      QComboBox* devices = window.deviceCombo();
+      devices->setFocus();
+      for (int down = 0; down < 3; ++down) QTest::keyClick(devices, Qt::Key_Down);
+      QTRY_COMPARE(devices->currentIndex(), 3);
+      QTest::qWait(0);  // the window takes the pick as a posted event
+      TypeAmount(window, "30");
+      QVERIFY(ClickAndWait(window, window.generateButton()));
+    }
+    QApplication::setPalette(original);
+    const QByteArray windowBytes = ReadAll(WindowFolder() + "/4号设备30元.jpg");
+    QVERIFY(!windowBytes.isEmpty());
+    QVERIFY(windowBytes == ReadAll(out + "/4号设备30元.jpg"));
+  }
+
   // The display's scale, as the desktop or QT_SCALE_FACTOR sets it, changes no poster: its
   // texts are hinted as at 100 %.
   void postersDoNotDependOnTheDisplayScale() {
