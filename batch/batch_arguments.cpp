@@ -80,29 +80,56 @@ bool LooksLikeDigitGroup(const QString& typed) {
   return amount.size() >= 2 && amount[0] == u'0' && amount[1].isDigit();
 }
 
+// What parts amounts in --amounts: the ASCII comma, and the full-width comma and the
+// enumeration comma that a Chinese input method types.
+bool IsAmountSeparator(QChar c) { return c == u',' || c == u'，' || c == u'、'; }
+
+// A piece of --amounts and where it lies in the value.
+struct AmountPiece {
+  QString text;
+  qsizetype start;
+};
+
+QList<AmountPiece> AmountPieces(const QString& value) {
+  QList<AmountPiece> pieces;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= value.size(); ++i) {
+    if (i == value.size() || IsAmountSeparator(value[i])) {
+      pieces.append({value.mid(start, i - start), start});
+      start = i + 1;
+    }
+  }
+  return pieces;
+}
+
 // The amounts of --amounts; an empty one is most likely a slip of the comma, a piece that
 // starts with 0 the rest of a number written with thousands separators ("1,000").
 std::variant<QStringList, QString> AmountList(const QString& value) {
-  const QStringList amounts = value.split(u',');
-  for (qsizetype i = 0; i < amounts.size(); ++i) {
-    if (amounts[i].trimmed().isEmpty()) {
+  const QList<AmountPiece> pieces = AmountPieces(value);
+  QStringList amounts;
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    const QString& amount = pieces[i].text;
+    if (amount.trimmed().isEmpty()) {
       return QStringLiteral("第 %1 个金额是空的（空金额请用 --amount \"\"）").arg(i + 1);
     }
-    if (LooksLikeDigitGroup(amounts[i])) {
-      // The whole number: the piece before and the groups that follow it.
+    if (LooksLikeDigitGroup(amount)) {
+      // The whole number, as typed: the piece before and the groups that follow it.
       qsizetype last = i;
-      while (last + 1 < amounts.size() && LooksLikeDigitGroup(amounts[last + 1])) ++last;
-      QStringList groups;
+      while (last + 1 < pieces.size() && LooksLikeDigitGroup(pieces[last + 1].text)) ++last;
+      const AmountPiece& first = pieces[std::max<qsizetype>(i - 1, 0)];
+      const qsizetype end = pieces[last].start + pieces[last].text.size();
+      const QString number = value.mid(first.start, end - first.start).trimmed();
+      QString digits;
       for (qsizetype j = std::max<qsizetype>(i - 1, 0); j <= last; ++j) {
-        groups.append(amounts[j].trimmed());
+        digits += pieces[j].text.trimmed();
       }
-      const QString number = groups.join(u',');
       return QStringLiteral(
                  "第 %1 个金额“%2”以 0 开头，逗号像是千位分隔符："
                  "“%3”是一个金额时请用 --amount \"%3\"，或在 --amounts 中写作 %4")
           .arg(i + 1)
-          .arg(amounts[i], number, groups.join(QString()));
+          .arg(amount, number, digits);
     }
+    amounts.append(amount);
   }
   return amounts;
 }
@@ -159,6 +186,11 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
       } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
         // "--out --quiet" forgot the folder; a value of that form is given as --out=--x.
         value = arguments[++i];
+      } else if (option->option == Option::Pdf) {
+        // 打印海报.bat names no file: its commands stay ASCII, which cmd.exe reads alike in
+        // every code page, and it cannot know where the desktop is.
+        value = QString::fromUtf8(kPdfNameBesidePosters);
+        options.pdfBesidePosters = true;
       } else {
         return Refuse(QStringLiteral("%1 后面缺少值").arg(name));
       }

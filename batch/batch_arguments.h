@@ -14,14 +14,15 @@ inline constexpr double kLargestPrintWidthMm = 1000;
 
 // What plakora-batch is asked to make.
 struct BatchOptions {
-  QString picture;      // empty: the built-in base picture
-  QList<int> devices;   // 1 to 5, each once, in the order given
-  QStringList amounts;  // as typed, in the order given; cleaned later, as the window does
-  QString outFolder;    // empty: the window's poster folder on the desktop
-  bool quiet = false;   // no progress lines
-  int scale = 1;        // the posters drawn this many times larger than the window's
-  QString pdf;          // empty: no PDF
-  PrintLayout print;    // of the PDF, and the size print posters' QR codes are judged at
+  QString picture;                // empty: the built-in base picture
+  QList<int> devices;             // 1 to 5, each once, in the order given
+  QStringList amounts;            // as typed, in the order given; cleaned later, as the window does
+  QString outFolder;              // empty: the window's poster folder on the desktop
+  bool quiet = false;             // no progress lines
+  int scale = 1;                  // the posters drawn this many times larger than the window's
+  QString pdf;                    // empty: no PDF
+  bool pdfBesidePosters = false;  // `pdf` is a name in the posters' folder: --pdf without a file
+  PrintLayout print;              // of the PDF, and the size print posters' QR codes are judged at
 };
 
 enum class BatchRequest { Run, Help, Version, Refuse };
@@ -31,6 +32,9 @@ struct ParsedArguments {
   BatchOptions options;
   QString error;  // for Refuse: names the argument and says what is wrong with it
 };
+
+// The PDF's name when --pdf names no file: it goes beside the print posters it holds.
+inline constexpr char kPdfNameBesidePosters[] = "打印海报.pdf";
 
 // The command line after the program's name. Options are "--name value" or "--name=value";
 // the ones that take a list or a file may be given once, --amount as often as wanted.

@@ -77,7 +77,9 @@ int Run(const BatchOptions& options) {
   if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
     return Refuse(outArgument + QStringLiteral("：这是一个文件，不是文件夹"));
   }
-  const QString pdfPath = options.pdf.isEmpty() ? QString() : AbsolutePath(options.pdf);
+  const QString pdfPath = options.pdf.isEmpty()      ? QString()
+                          : options.pdfBesidePosters ? QDir(folder).filePath(options.pdf)
+                                                     : AbsolutePath(options.pdf);
   if (!pdfPath.isEmpty()) {
     if (const QString problem = PdfPathProblem(pdfPath, folder); !problem.isEmpty()) {
       return Refuse(QStringLiteral("--pdf “%1”：%2").arg(options.pdf, problem));

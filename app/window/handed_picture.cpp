@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "handed_picture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "imaging/size_limits.h"
@@ -50,7 +52,27 @@ QString PictureDataFormat(const QMimeData& mime) {
   return {};
 }
 
+// A line of text that only names a file: its link or its path.
+bool NamesAFile(const QString& line, const QList<QUrl>& urls) {
+  const QUrl asLink(line);
+  if (asLink.isLocalFile()) return true;
+  const QString path = QDir::fromNativeSeparators(line);
+  return std::any_of(urls.cbegin(), urls.cend(), [&](const QUrl& url) {
+    return url == asLink || (url.isLocalFile() && QDir::cleanPath(path) == url.toLocalFile());
+  });
+}
+
 }  // namespace
+
+bool HoldsTextOfItsOwn(const QMimeData& mime) {
+  if (!mime.hasText()) return false;
+  const QList<QUrl> urls = mime.urls();
+  const QStringList lines = mime.text().split(u'\n');
+  return std::any_of(lines.cbegin(), lines.cend(), [&urls](const QString& line) {
+    const QString trimmed = line.trimmed();
+    return !trimmed.isEmpty() && !NamesAFile(trimmed, urls);
+  });
+}
 
 bool HoldsPicture(const QMimeData& mime) {
   return !FirstPictureFile(mime).isEmpty() || !PictureDataFormat(mime).isEmpty();

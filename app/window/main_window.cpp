@@ -100,6 +100,10 @@ void MainWindow::buildControls() {
   previewButton_ = qobject_cast<QPushButton*>(control(ControlName::PreviewButton));
   loadPictureButton_ = qobject_cast<QPushButton*>(control(ControlName::LoadPictureButton));
   amount_ = CleanAmount(amountEdit_->text());
+  // A click on the poster takes the keys from the edit boxes, so that Ctrl+V then pastes a
+  // picture; the boxes draw no sign of it.
+  headerBox_->setFocusPolicy(Qt::ClickFocus);
+  baseBox_->setFocusPolicy(Qt::ClickFocus);
 }
 
 void MainWindow::showBuiltinPictures() {
@@ -190,22 +194,7 @@ void MainWindow::onAmountChanged() {
 void MainWindow::setTypedAmount(const QString& text) { amountEdit_->setText(text); }
 
 void MainWindow::showLoadFailure(const QString& name, const QString& reason) {
-  showLoadMessage({StatusKind::Failure, QStringLiteral("载入失败 -> %1，%2").arg(name, reason)});
-}
-
-void MainWindow::showLoadMessage(const StatusValue& message) {
-  if (!statusBeforeLoadFailure_) statusBeforeLoadFailure_ = statusLine_->value();
-  loadFailureShown_ = message.text;
-  statusLine_->show(message);
-}
-
-void MainWindow::clearLoadFailure() {
-  // Only the failure message is taken back: anything written over it since stays.
-  if (statusBeforeLoadFailure_ && statusEdit_->text() == loadFailureShown_) {
-    statusLine_->show(*statusBeforeLoadFailure_);
-  }
-  statusBeforeLoadFailure_.reset();
-  loadFailureShown_.clear();
+  statusLine_->show({StatusKind::Failure, QStringLiteral("载入失败 -> %1，%2").arg(name, reason)});
 }
 
 void MainWindow::onLoadPictureClicked() {
@@ -246,9 +235,10 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
     showBasePicture();
     shownLoad_ = result.load;
     shownQrCodes_.reset();
-    clearLoadFailure();
-    // Like a failure, the note goes with the next good load.
-    if (!note.isEmpty()) showLoadMessage({StatusKind::Warning, note});
+    // No earlier poster's or failure's message stands beside the new picture.
+    statusLine_->show(
+        note.isEmpty() ? StatusValue{StatusKind::Done, QStringLiteral("已载入 ") + result.fileName}
+                       : StatusValue{StatusKind::Warning, note});
   }
   updateBusyCursor();
 }
@@ -280,7 +270,6 @@ MainWindow::PosterOrder MainWindow::currentOrder() const {
 }
 
 void MainWindow::onGenerateClicked() {
-  statusBeforeLoadFailure_.reset();
   if (loader_->pictureLoading() || !shownQrCodes_) {
     pendingPoster_ = currentOrder();
     updateBusyCursor();

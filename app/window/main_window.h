@@ -71,7 +71,7 @@ class MainWindow : public QWidget {
   void openPictureFile(const QString& path, const QString& note = {});
   // Starts loading a picture file's content held in memory, called `name` in the status line.
   void loadPictureData(const QString& name, ByteBuffer bytes);
-  // "载入失败 -> name，reason" in the status line, taken back by the next good load.
+  // "载入失败 -> name，reason" in the status line, until a load or a poster says otherwise.
   void showLoadFailure(const QString& name, const QString& reason);
   // Why the latest load gave no picture; empty while it runs and once it gave one.
   const QString& loadFailure() const { return loadFailure_; }
@@ -113,18 +113,11 @@ class MainWindow : public QWidget {
   void makePoster(const PosterOrder& order);
   void updateBusyCursor();
 
-  // Shows `message` in the status line until the next good load or poster.
-  void showLoadMessage(const StatusValue& message);
-  // After a successful load: the status line shows again what it showed before the failure.
-  void clearLoadFailure();
-
   std::unique_ptr<FileChooser> fileChooser_;
   std::unique_ptr<Shell> shell_;
   QString lastChosenFile_;
-  std::optional<StatusValue> statusBeforeLoadFailure_;
-  QString loadFailureShown_;
   QString loadFailure_;
-  QString loadNote_;  // for the status line once the latest load's picture shows
+  QString loadNote_;  // for the status line once the latest load's picture shows, for "已载入"
   PictureLoader* loader_ = nullptr;
   quint64 shownLoad_ = 0;                     // the load whose picture the poster shows
   std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QShortcut>
 
@@ -27,6 +29,16 @@ PictureDropAndPaste::PictureDropAndPaste(MainWindow* window) : QObject(window), 
 
 bool PictureDropAndPaste::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (mime == nullptr || HoldsTextOfItsOwn(*mime) ||
+        !(mime->hasUrls() || mime->hasImage() || mime->hasText() || HoldsPicture(*mime))) {
+      return false;  // the box pastes its text, or nothing
+    }
+    paste();
+    return true;
+  }
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   const QMimeData* mime = drop->mimeData();

@@ -7,9 +7,11 @@ namespace plakora {
 
 class MainWindow;
 
-// Takes a picture dropped anywhere on the window, or pasted with Ctrl+V or Shift+Insert while
-// the focus is not in an edit box, and loads it as OpenHandedPicture does. A drag that holds no
-// picture is refused before the drop; text dragged into an edit box stays the box's own.
+// Takes a picture dropped anywhere on the window, or pasted with Ctrl+V or Shift+Insert, and
+// loads it as OpenHandedPicture does. In an edit box the keys paste text when the clipboard
+// holds text of its own, and a picture or a file otherwise: a file's link is never typed into
+// the amount. A drag that holds no picture is refused before the drop; text dragged into an
+// edit box stays the box's own.
 class PictureDropAndPaste : public QObject {
   Q_OBJECT
  public:

@@ -31,6 +31,8 @@ StatusLine::StatusLine(QLineEdit* line)
 void StatusLine::show(const StatusValue& value) {
   value_ = value;
   line_->setText(value.text);
+  // The kind comes first ("生成失败 -> …"): the box shows the start, the tooltip the rest.
+  line_->setCursorPosition(0);
   showKind();
 }
 

@@ -30,4 +30,28 @@ QString CleanAmount(const QString& typed) {
   return amount;
 }
 
+QString AmountWarning(const QString& amount) {
+  // Digits with an optional sign, one decimal point and thousands separators: how a price is
+  // written. Anything else ("1e3", "半价") is text and warns of nothing.
+  const bool negative = amount.startsWith(u'-');
+  const QStringView magnitude =
+      negative || amount.startsWith(u'+') ? QStringView(amount).mid(1) : QStringView(amount);
+  bool digits = false;
+  bool nonZero = false;
+  qsizetype points = 0;
+  for (const QChar c : magnitude) {
+    if (c >= u'0' && c <= u'9') {
+      digits = true;
+      nonZero = nonZero || c != u'0';
+    } else if (c == u'.') {
+      ++points;
+    } else if (c != u',') {
+      return {};
+    }
+  }
+  if (!digits || points > 1) return {};
+  if (!nonZero) return QStringLiteral("金额为零");
+  return negative ? QStringLiteral("金额为负数") : QString();
+}
+
 }  // namespace plakora

@@ -11,4 +11,8 @@ namespace plakora {
 // Empty stays empty.
 QString CleanAmount(const QString& typed);
 
+// What a poster of the cleaned `amount` warns of: a number that asks for no payment ("金额为零",
+// "金额为负数"). Empty for an amount above zero and for text that is no number.
+QString AmountWarning(const QString& amount);
+
 }  // namespace plakora

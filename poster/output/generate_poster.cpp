@@ -7,6 +7,7 @@
 #include "imaging/capture_poster_image.h"
 #include "imaging/little_endian.h"
 #include "poster/drawing/poster_renderer.h"
+#include "poster/model/amount_text.h"
 #include "poster_names.h"
 #include "qr_read_back_memory.h"
 #include "runtime/picture/jpeg_encoder.h"
@@ -54,6 +55,7 @@ CapturedPoster ReadyPoster(const PosterModel& model, const PosterRequest& reques
   }
   poster.smallestModulePixels = request.size.smallestModulePixels;
   poster.dotsPerInch = request.size.dotsPerInch;
+  poster.amountWarning = AmountWarning(request.amount);
   return poster;
 }
 
@@ -75,6 +77,7 @@ PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expec
                           const PosterFileWrite& write, QrReadBackMemory* memory) {
   PosterResult result;
   result.filePath = poster.filePath;
+  result.amountWarning = poster.amountWarning;
   if (!poster.ok()) {
     result.error = poster.error;
     return result;

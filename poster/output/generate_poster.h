@@ -40,6 +40,7 @@ struct PosterResult {
   QString error;  // empty when the poster was written; a short reason otherwise
   // How the written poster scans for the expected codes.
   PosterQrVerdict qrVerdict = PosterQrVerdict::Readable;
+  QString amountWarning;  // what the poster's amount warns of, as AmountWarning says
   bool ok() const { return error.isEmpty(); }
 };
 
@@ -51,6 +52,7 @@ struct CapturedPoster {
   QImage drawn;       // or, drawn without a window, the poster itself
   double smallestModulePixels = kSmallestSafeModulePixels;
   int dotsPerInch = 0;
+  QString amountWarning;
   QString error;  // why there is nothing to write
   bool ok() const { return error.isEmpty(); }
 };

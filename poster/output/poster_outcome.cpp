@@ -18,7 +18,12 @@ PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
   outcome.name = name;
   outcome.filePath = result.filePath;
   outcome.failure = result.error;
-  if (result.ok()) outcome.warning = QrCodeWarning(expectedCodes, result.qrVerdict);
+  if (result.ok()) {
+    // The amount first: it is what the merchant just typed.
+    QStringList warnings{result.amountWarning, QrCodeWarning(expectedCodes, result.qrVerdict)};
+    warnings.removeAll(QString());
+    outcome.warning = warnings.join(u'，');
+  }
   return outcome;
 }
 

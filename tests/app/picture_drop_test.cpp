@@ -23,7 +23,9 @@ using namespace plakora::test;
 
 namespace {
 
-const QString kFirstStatus;  // the status line starts empty
+// What the status line says once the window shows red.png, and after a good load.
+const QString kRedLoaded = QStringLiteral("已载入 red.png");
+const QString kBlueLoaded = QStringLiteral("已载入 blue.png");
 
 // The pictures and other things a merchant hands over: blue pictures, a green one, a red one
 // the window shows before, a text file and a folder.
@@ -99,14 +101,15 @@ class PictureDropTest : public QObject {
     const QString link = QStringLiteral("https://pay.invalid/code.png");
     const QByteArray none;
     QTest::newRow("one file") << "poster" << QStringList{"blue.png"} << none << "" << true << "blue"
-                              << kFirstStatus;
+                              << kBlueLoaded;
     // File managers offer the file's path as text too, which the box would take.
     QTest::newRow("one file on the amount box") << "amount" << QStringList{"blue.png"} << none
-                                                << "blue.png" << true << "blue" << kFirstStatus;
+                                                << "blue.png" << true << "blue" << kBlueLoaded;
     QTest::newRow("on a button") << "button" << QStringList{"blue.png"} << none << "" << true
-                                 << "blue" << kFirstStatus;
+                                 << "blue" << kBlueLoaded;
     QTest::newRow("Chinese name") << "poster" << QStringList{"收款码.jpg"} << none << "" << true
-                                  << "blue" << kFirstStatus;
+                                  << "blue"
+                                  << "已载入 收款码.jpg";
     QTest::newRow("two files") << "poster" << QStringList{"blue.png", "green.png"} << none << ""
                                << true << "blue"
                                << "已载入 blue.png，其余 1 项已忽略";
@@ -117,20 +120,21 @@ class PictureDropTest : public QObject {
         << "poster" << QStringList{"notes.txt"} << none << "" << true << "red"
         << "载入失败 -> notes.txt，无法识别为图片";
     QTest::newRow("a folder") << "poster" << QStringList{"folder"} << none << "" << false << "red"
-                              << kFirstStatus;
+                              << kRedLoaded;
     QTest::newRow("a folder on the amount box")
-        << "amount" << QStringList{"folder"} << none << "" << false << "red" << kFirstStatus;
+        << "amount" << QStringList{"folder"} << none << "" << false << "red" << kRedLoaded;
     QTest::newRow("a web link") << "poster" << QStringList{link} << none << link << false << "red"
-                                << kFirstStatus;
+                                << kRedLoaded;
     QTest::newRow("a web link on the amount box")
-        << "amount" << QStringList{link} << none << link << false << "red" << kFirstStatus;
+        << "amount" << QStringList{link} << none << link << false << "red" << kRedLoaded;
     QTest::newRow("plain text") << "poster" << QStringList{} << none << "blue.png" << false << "red"
-                                << kFirstStatus;
+                                << kRedLoaded;
     QTest::newRow("picture data") << "poster" << QStringList{} << QByteArray("image/png") << ""
-                                  << true << "blue" << kFirstStatus;
+                                  << true << "blue"
+                                  << "已载入 拖入的图片";
     QTest::newRow("picture data with its web link")
         << "poster" << QStringList{link} << QByteArray("image/jpeg") << "" << true << "blue"
-        << kFirstStatus;
+        << "已载入 拖入的图片";
     QTest::newRow("damaged picture data")
         << "poster" << QStringList{} << QByteArray("image/bmp") << "" << true << "red"
         << "载入失败 -> 拖入的图片，图片已损坏";
@@ -206,11 +210,12 @@ class PictureDropTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("status");
     QTest::newRow("absolute") << QStringList{"%dir/blue.png"} << "%dir/folder"
-                              << "blue" << kFirstStatus;
+                              << "blue" << kBlueLoaded;
     QTest::newRow("relative") << QStringList{"blue.png"} << "%dir"
-                              << "blue" << kFirstStatus;
+                              << "blue" << kBlueLoaded;
     QTest::newRow("relative, Chinese name") << QStringList{"../收款码.jpg"} << "%dir/folder"
-                                            << "blue" << kFirstStatus;
+                                            << "blue"
+                                            << "已载入 收款码.jpg";
     QTest::newRow("further arguments") << QStringList{"blue.png", "green.png", "-style"} << "%dir"
                                        << "blue"
                                        << "已载入 blue.png，其余 2 个参数已忽略";
@@ -227,7 +232,7 @@ class PictureDropTest : public QObject {
                               << "red"
                               << "载入失败 -> folder，这是一个文件夹";
     QTest::newRow("none") << QStringList{} << "%dir"
-                          << "red" << kFirstStatus;
+                          << "red" << kRedLoaded;
   }
   void argumentsLoadTheFirstFile() {
     QFETCH(QStringList, arguments);

@@ -21,7 +21,9 @@ using namespace plakora::test;
 
 namespace {
 
-const QString kFirstStatus;  // the status line starts empty
+// What the status line says once the window shows red.png, and after a good paste.
+const QString kRedLoaded = QStringLiteral("已载入 red.png");
+const QString kPasted = QStringLiteral("已载入 剪贴板中的图片");
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -56,11 +58,12 @@ class PicturePasteTest : public QObject {
     QTest::addColumn<QString>("status");
     const QKeySequence ctrlV(Qt::ControlModifier | Qt::Key_V);
     const QKeySequence shiftInsert(Qt::ShiftModifier | Qt::Key_Insert);
-    QTest::newRow("png") << "image/png" << ctrlV << "blue" << kFirstStatus;
-    QTest::newRow("jpeg") << "image/jpeg" << ctrlV << "blue" << kFirstStatus;
-    QTest::newRow("bmp") << "image/bmp" << ctrlV << "blue" << kFirstStatus;
-    QTest::newRow("png, Shift+Insert") << "image/png" << shiftInsert << "blue" << kFirstStatus;
-    QTest::newRow("a copied file") << "file" << ctrlV << "blue" << kFirstStatus;
+    QTest::newRow("png") << "image/png" << ctrlV << "blue" << kPasted;
+    QTest::newRow("jpeg") << "image/jpeg" << ctrlV << "blue" << kPasted;
+    QTest::newRow("bmp") << "image/bmp" << ctrlV << "blue" << kPasted;
+    QTest::newRow("png, Shift+Insert") << "image/png" << shiftInsert << "blue" << kPasted;
+    QTest::newRow("a copied file") << "file" << ctrlV << "blue"
+                                   << "已载入 blue.png";
     QTest::newRow("two copied files") << "two files" << ctrlV << "blue"
                                       << "已载入 blue.png，其余 1 项已忽略";
     QTest::newRow("too large") << "too large" << ctrlV << "red"
@@ -132,6 +135,100 @@ class PicturePasteTest : public QObject {
     QCOMPARE(red.window.pictureQrCodes(), QStringList{"wxp://pasted"});
   }
 
+  // The natural order: type the amount, click the poster, paste. The click shows nothing but
+  // takes the keys from the amount box.
+  void clickingThePosterThenPastingLoadsThePicture_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("picture") << "picture" << kPasted;
+    QTest::newRow("copied file") << "file"
+                                 << "已载入 blue.png";
+  }
+  void clickingThePosterThenPastingLoadsThePicture() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, status);
+    RedWindow red;
+    QVERIFY(red.ready());
+    MainWindow& window = red.window;
+    const QString blue = red.dir.filePath("blue.png");
+    QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
+    auto* mime = new QMimeData;
+    if (clipboard == "file") {
+      mime->setUrls({QUrl::fromLocalFile(blue)});
+    } else {
+      mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG"));
+    }
+    PutOnClipboard(mime);
+
+    TypeAmount(window, "25");
+    QCOMPARE(QApplication::focusWidget(), window.amountEdit());
+    for (const QPoint at : {QPoint(300, 40), QPoint(200, 300)}) {  // the header, the picture
+      window.amountEdit()->setFocus();
+      const QImage before = Paint(&window).copy(0, 0, 384, 520);
+      QTest::mouseClick(window.childAt(at), Qt::LeftButton, {},
+                        window.childAt(at)->mapFrom(&window, at));
+      QVERIFY(QApplication::focusWidget() != window.amountEdit());
+      QCOMPARE(Paint(&window).copy(0, 0, 384, 520), before);
+    }
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::ControlModifier | Qt::Key_V));
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(ShownColour(window), QString("blue"));
+    QCOMPARE(window.statusEdit()->text(), status);
+    QCOMPARE(window.amountEdit()->text(), QString("25"));
+  }
+
+  // Ctrl+V in the amount box with a picture and no text of its own: the picture loads, and no
+  // file's link is typed into the amount.
+  void pastingAPictureInTheAmountBoxLoadsIt_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("picture") << "picture"
+                             << "blue" << kPasted;
+    QTest::newRow("copied file, its link as text") << "file"
+                                                   << "blue"
+                                                   << "已载入 blue.png";
+    QTest::newRow("copied file, its path as text") << "path"
+                                                   << "blue"
+                                                   << "已载入 blue.png";
+    QTest::newRow("copied folder, its link as text") << "folder"
+                                                     << "red"
+                                                     << "载入失败 -> 剪贴板，其中没有图片";
+    QTest::newRow("a file's link alone") << "link"
+                                         << "red"
+                                         << "载入失败 -> 剪贴板，其中没有图片";
+  }
+  void pastingAPictureInTheAmountBoxLoadsIt() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    RedWindow red;
+    QVERIFY(red.ready());
+    MainWindow& window = red.window;
+    const QString blue = red.dir.filePath("blue.png");
+    QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
+    const QString folder = red.dir.filePath("folder");
+    QVERIFY(QDir().mkpath(folder));
+    auto* mime = new QMimeData;
+    if (clipboard == "picture") mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG"));
+    if (clipboard == "file" || clipboard == "path") mime->setUrls({QUrl::fromLocalFile(blue)});
+    if (clipboard == "file" || clipboard == "link") {
+      mime->setText(QUrl::fromLocalFile(blue).toString());
+    }
+    if (clipboard == "path") mime->setText(QDir::toNativeSeparators(blue) + "\n");
+    if (clipboard == "folder") {
+      mime->setUrls({QUrl::fromLocalFile(folder)});
+      mime->setText(QUrl::fromLocalFile(folder).toString());
+    }
+    PutOnClipboard(mime);
+    TypeAmount(window, "25");
+    QTest::keySequence(window.amountEdit(), QKeySequence(Qt::ControlModifier | Qt::Key_V));
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(ShownColour(window), shown);
+    QCOMPARE(window.statusEdit()->text(), status);
+    QCOMPARE(window.amountEdit()->text(), QString("25"));
+  }
+
   // In an edit box the keys paste text, whatever else the clipboard holds.
   void pastingInAnEditBoxPastesText() {
     RedWindow red;
@@ -147,7 +244,7 @@ class PicturePasteTest : public QObject {
     QCOMPARE(amount->text(), QString("25"));
     QVERIFY(!red.window.busy());
     QCOMPARE(ShownColour(red.window), QString("red"));
-    QCOMPARE(red.window.statusEdit()->text(), kFirstStatus);
+    QCOMPARE(red.window.statusEdit()->text(), kRedLoaded);
   }
 };
 

@@ -338,7 +338,7 @@ class PosterEditingTest : public QObject {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("status");
     QTest::newRow("cancel") << ""
-                            << "";
+                            << "已载入 blue.png";
     QTest::newRow("text file") << "notes.txt"
                                << "载入失败 -> notes.txt，无法识别为图片";
     QTest::newRow("empty file") << "empty.png"
@@ -397,11 +397,12 @@ class PosterEditingTest : public QObject {
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(Paint(&window).copy(0, 80, 384, 440), before.copy(0, 80, 384, 440));
     QVERIFY(window.baseBox()->hasPicture());
-    // The window still works: the next good picture is shown, and the failure is taken back.
+    // The window still works: the next good picture is shown, and says so over the failure.
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     const QRgb below = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(below) > 240 && qBlue(below) < 15);
-    QCOMPARE(window.statusEdit()->text(), statusBefore);
+    QCOMPARE(statusBefore, QString("已载入 blue.png"));
+    QCOMPARE(window.statusEdit()->text(), QString("已载入 red.png"));
   }
 
   void dialogOffersTheLastChosenFile() {

@@ -305,6 +305,43 @@ class PosterGenerationTest : public QObject {
     QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"1号设备元.jpg"});
   }
 
+  // A number that asks for no payment is made, and warned of as a picture without a code is;
+  // text is the merchant's own.
+  void amountsNotAboveZeroAreWarnedOf_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("status");
+    const QString noCode = "，图片中没有二维码";
+    QTest::newRow("zero") << "0"
+                          << "生成完毕 -> 1号设备0元，金额为零" + noCode;
+    QTest::newRow("zero with decimals") << "0.00"
+                                        << "生成完毕 -> 1号设备0.00元，金额为零" + noCode;
+    QTest::newRow("negative") << "-5"
+                              << "生成完毕 -> 1号设备-5元，金额为负数" + noCode;
+    QTest::newRow("negative, full-width") << "－１.5元"
+                                          << "生成完毕 -> 1号设备-1.5元，金额为负数" + noCode;
+    QTest::newRow("minus zero") << "-0"
+                                << "生成完毕 -> 1号设备-0元，金额为零" + noCode;
+    QTest::newRow("above zero") << "0.01"
+                                << "生成完毕 -> 1号设备0.01元" + noCode;
+    QTest::newRow("thousands") << "1,000"
+                               << "生成完毕 -> 1号设备1,000元" + noCode;
+    QTest::newRow("text") << "面议"
+                          << "生成完毕 -> 1号设备面议元" + noCode;
+    QTest::newRow("text with a dash") << "5-10"
+                                      << "生成完毕 -> 1号设备5-10元" + noCode;
+  }
+  void amountsNotAboveZeroAreWarnedOf() {
+    QFETCH(QString, typed);
+    QFETCH(QString, status);
+    MainWindow window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    TypeAmount(window, typed);
+    Generate(window);
+    QCOMPARE(window.statusEdit()->text(), status);
+    QCOMPARE(window.status().kind, StatusKind::Warning);
+    QVERIFY(QFile::exists(Poster(status.section(" -> ", 1).section(u'，', 0, 0) + ".jpg")));
+  }
+
   void posterIsAJpegOfThePosterArea() {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
@@ -532,7 +569,7 @@ class PosterGenerationTest : public QObject {
     Generate(window);
     answers << Poster("1号设备10元.jpg");
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("已载入 1号设备10元.jpg"));
     QVERIFY(window.baseBox()->hasPicture());
   }
 
@@ -800,6 +837,36 @@ class PosterGenerationTest : public QObject {
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), status->text());
     QToolTip::hideText();
+  }
+
+  // A message longer than the box shows its start, where its kind is; a new picture takes the
+  // last poster's message away.
+  void statusLineShowsItsKindAndTheNewPicture() {
+    QTemporaryDir dir;
+    QStringList answers = {dir.filePath("新图.png")};
+    QVERIFY(test::GreenPicture(QSize(300, 400)).save(answers.first(), "PNG"));
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    TypeAmount(window, "1/2");
+    Generate(window);
+    QLineEdit* status = window.statusEdit();
+    QCOMPARE(status->text(), QString("生成失败 -> 1号设备1/2元，金额含有文件名不允许的字符 /"));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) > status->width());
+    // The same box holding only the start of the message shows it where the message does.
+    QLineEdit start;
+    start.setFont(status->font());
+    start.setPalette(status->palette());
+    start.resize(status->size());
+    start.setText("生成失败 -> 1号");
+    const int kind = status->fontMetrics().horizontalAdvance("生成失败 -> 1") + 4;
+    QCOMPARE(Paint(status).copy(0, 0, kind, status->height()),
+             Paint(&start).copy(0, 0, kind, status->height()));
+
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    QCOMPARE(status->text(), QString("已载入 新图.png"));
+    QCOMPARE(window.status().kind, StatusKind::Done);
+    Generate(window);
+    QCOMPARE(status->text(), QString("生成失败 -> 1号设备1/2元，金额含有文件名不允许的字符 /"));
   }
 
   // Through the desktop's own shell: the folder first, made when missing, then the poster

@@ -99,11 +99,43 @@ TEST(BatchArguments, AmountsNotStartingWithZeroAreSeparateAmounts) {
   }
 }
 
+// A Chinese input method types the full-width comma, and the enumeration comma 、 for a list.
+TEST(BatchArguments, FullWidthAndEnumerationCommasPartAmountsToo) {
+  const struct {
+    const char* list;
+    QStringList amounts;
+  } rows[] = {
+      {"10，20，50", {"10", "20", "50"}},
+      {"10、20", {"10", "20"}},
+      {"１０，２０元、 5 ,0.5", {"１０", "２０元", " 5 ", "0.5"}},
+  };
+  for (const auto& row : rows) {
+    const ParsedArguments parsed = ParseBatchArguments({"--amounts", QString::fromUtf8(row.list)});
+    EXPECT_EQ(parsed.request, BatchRequest::Run) << row.list << ": " << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options.amounts, row.amounts) << row.list;
+  }
+  // One amount is taken whole, whatever it holds.
+  EXPECT_EQ(Parse({"--amount", "10，20、50"}).options.amounts, QStringList{"10，20、50"});
+}
+
 // "1,000" split at its comma would make a poster of 1元 and one of 000元.
 TEST(BatchArguments, AThousandsGroupInAmountsIsRefused) {
-  for (const char* list : {"1,000", "2,050", "10,1,000,000", "1,０００", "5,00元", "05"}) {
+  for (const char* list : {"1,000", "2,050", "10,1,000,000", "1,０００", "5,00元", "05", "1，000",
+                           "1、000", "1,000，000"}) {
     EXPECT_EQ(ParseBatchArguments({"--amounts", list}).request, BatchRequest::Refuse) << list;
   }
+}
+
+TEST(BatchArguments, APdfWithoutAFileIsNamedForThePostersFolder) {
+  for (const QStringList& arguments : {QStringList{"--pdf"}, QStringList{"--pdf", "--quiet"}}) {
+    const BatchOptions options = Parse(arguments).options;
+    EXPECT_EQ(options.pdf, QString::fromUtf8(kPdfNameBesidePosters));
+    EXPECT_TRUE(options.pdfBesidePosters);
+  }
+  const BatchOptions named = Parse({"--pdf", "a.pdf"}).options;
+  EXPECT_EQ(named.pdf, "a.pdf");
+  EXPECT_FALSE(named.pdfBesidePosters);
+  EXPECT_EQ(ParseBatchArguments({"--pdf="}).request, BatchRequest::Refuse);
 }
 
 TEST(BatchArguments, ValuesFollowWithASpaceOrAnEqualsSign) {

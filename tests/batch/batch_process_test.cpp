@@ -231,6 +231,32 @@ class BatchProcessTest : public QObject {
     QVERIFY(run.out.contains("1号设备1/2元：金额含有文件名不允许的字符 /"));
   }
 
+  // As a Chinese input method types a list in 全部生成.bat's line of amounts.
+  void fullWidthCommasPartAmounts() {
+    QTemporaryDir work;
+    const BatchRun run =
+        RunBatch({"--devices", "1", "--amounts", "10，20、50", "--out", work.path()}, work.path());
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(FilesBelow(work.path()),
+             QStringList({"1号设备10元.jpg", "1号设备20元.jpg", "1号设备50元.jpg"}));
+    QVERIFY2(run.out.startsWith("已生成 3 张海报"), qPrintable(run.out));
+  }
+
+  // A poster that asks for no payment is made with a warning: exit 3 though its code reads.
+  void amountsNotAboveZeroAreWarnedOf() {
+    QTemporaryDir work;
+    const QString out = work.filePath("out");
+    const BatchRun run = RunBatch({"--devices", "1", "--amounts", "10,0,-5", "--picture",
+                                   QrPicture(work.path()), "--out", out},
+                                  work.filePath("home"));
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(FilesBelow(out),
+             QStringList({"1号设备-5元.jpg", "1号设备0元.jpg", "1号设备10元.jpg"}));
+    QCOMPARE(run.out.section("\n", 1), QString("带警告的海报：\n"
+                                               "  1号设备0元.jpg：金额为零\n"
+                                               "  1号设备-5元.jpg：金额为负数\n"));
+  }
+
   // With nothing written, the summary names no folder it was saved in: it says why.
   void noPosterWrittenSaysWhy_data() {
     QTest::addColumn<QStringList>("amounts");
@@ -276,6 +302,29 @@ class BatchProcessTest : public QObject {
              QStringList({QString("Desktop/%1/打印/2号设备10元.jpg").arg(kFolderName)}));
     QCOMPARE(QImage(batchHome.filePath(FilesBelow(batchHome.path()).front())).size(),
              QSize(768, 1040));
+  }
+
+  // --pdf without a file, as 打印海报.bat gives it: the PDF goes beside the posters it holds.
+  void aPdfWithoutANameGoesBesideThePosters_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("print posters") << QStringList{"--scale", "2", "--pdf"} << kFolderName + "/打印";
+    QTest::newRow("before another option")
+        << QStringList{"--pdf", "--scale", "2"} << kFolderName + "/打印";
+    QTest::newRow("screen posters") << QStringList{"--pdf"} << kFolderName;
+  }
+  void aPdfWithoutANameGoesBesideThePosters() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    QTemporaryDir batchHome;
+    const BatchRun run = RunBatch(QStringList{"--devices", "2"} + arguments, batchHome.path());
+    QVERIFY2(run.exitCode == 3, qPrintable(run.out + run.err));
+    const QString pdf = "Desktop/" + folder + "/打印海报.pdf";
+    QCOMPARE(FilesBelow(batchHome.path()),
+             QStringList({"Desktop/" + folder + "/2号设备10元.jpg", pdf}));
+    QVERIFY2(run.out.contains("已生成 PDF，共 1 页：" +
+                              QDir::toNativeSeparators(batchHome.filePath(pdf))),
+             qPrintable(run.out));
   }
 
   // A print shop's program places a print poster at its printed width without asking: the
@@ -369,6 +418,10 @@ class BatchProcessTest : public QObject {
         << QStringList{"--amounts", "10,2,050,000"}
         << "--amounts “10,2,050,000”：第 3 个金额“050”以 0 开头，逗号像是千位分隔符："
            "“2,050,000”是一个金额时请用 --amount \"2,050,000\"，或在 --amounts 中写作 2050000";
+    QTest::newRow("thousands separator typed full-width")
+        << QStringList{"--amounts", "10，1，000"}
+        << "--amounts “10，1，000”：第 3 个金额“000”以 0 开头，逗号像是千位分隔符："
+           "“1，000”是一个金额时请用 --amount \"1，000\"，或在 --amounts 中写作 1000";
     QTest::newRow("empty picture name")
         << QStringList{"--picture="}
         << "--picture 后面缺少文件名（用 .bat 文件时，请把带有收款二维码的图片拖到它的图标上）";
@@ -451,6 +504,13 @@ class BatchProcessTest : public QObject {
          {"--picture", "--devices", "--amounts", "--amount", "--out", "--scale", "--pdf",
           "--print-width", "--page", "--quiet", "--help", "--version"}) {
       QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    }
+    // Read as prose: after the usage line, a blank line ends a sentence or a list, never a
+    // line in the middle of a sentence.
+    const QStringList paragraphs = run.out.split("\n\n");
+    for (const QString& paragraph : paragraphs.mid(1)) {
+      const QString last = paragraph.split(u'\n', Qt::SkipEmptyParts).last();
+      QVERIFY2(last.endsWith(u'。') || last.startsWith("  "), qPrintable(paragraph));
     }
     run = RunBatch({"--version"}, work.path());
     QCOMPARE(run.exitCode, 0);
