@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "caption_drawing.h"
 
-#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+
+#include "halo_around_ink.h"
+#include "imaging/poster_geometry.h"
 
 namespace plakora {
 
@@ -12,22 +15,11 @@ namespace {
 
 constexpr int kFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextDontClip;
 
-// Joining the letters' outline with its stroke takes milliseconds, and the caption is the same
-// on every poster: each thread keeps the last halo it made, for the outline it made it from.
-const QPainterPath& Halo(const QPainterPath& outline) {
-  thread_local QPainterPath madeFrom;
-  thread_local QPainterPath halo;
-  if (outline != madeFrom) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(4);  // two pixels outside the letters
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
-    // One path, so that the halo is equally dark everywhere.
-    halo = stroker.createStroke(outline).united(outline);
-    madeFrom = outline;
-  }
-  return halo;
-}
+// Two pixels outside the letters, 70 % black.
+constexpr double kHaloWidth = 2;
+constexpr int kHaloOpacity = 179;
+// Ink this far outside the label still throws its halo inside.
+constexpr int kHaloReach = 3;
 
 }  // namespace
 
@@ -43,16 +35,44 @@ void DrawCaption(QPainter& painter, const QRect& rect, const QString& caption, c
 void DrawCaptionHalo(QPainter& painter, const QRect& rect, const QString& caption,
                      const QFont& font, Qt::Alignment alignment) {
   if (caption.isEmpty()) return;
+  const QRectF area = QRectF(rect).adjusted(-kHaloReach, -kHaloReach, kHaloReach, kHaloReach);
+  const QTransform toDevice = painter.deviceTransform();
+  // On pixels the halo is made in the target's own pixels, from the letters as they land
+  // there, so it is the same from a thread's first poster on; on a PDF it is a picture at the
+  // largest poster scale, laid over the letters.
+  const bool onPixels = painter.paintEngine()->type() == QPaintEngine::Raster;
+  const double scale = onPixels
+                           ? toDevice.m11()
+                           : std::min(toDevice.m11(), static_cast<double>(kLargestPosterScale));
+  const QPointF corner = onPixels ? toDevice.map(area.topLeft()) : area.topLeft() * scale;
+  const QPoint origin(static_cast<int>(std::floor(corner.x())),
+                      static_cast<int>(std::floor(corner.y())));
+  const QTransform toInk = (onPixels ? toDevice : QTransform::fromScale(scale, scale)) *
+                           QTransform::fromTranslate(-origin.x(), -origin.y());
+  const QRectF inked = toInk.mapRect(area);
+  QImage ink(static_cast<int>(std::ceil(inked.right())),
+             static_cast<int>(std::ceil(inked.bottom())), QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  {
+    QPainter inkPainter(&ink);
+    inkPainter.setTransform(toInk);
+    DrawCaption(inkPainter, rect, caption, font, Qt::black, alignment);
+  }
+  QImage halo = HaloAroundInk(ink, kHaloWidth * scale, kHaloOpacity);
+
   painter.save();
-  painter.setFont(font);
-  // Where drawText puts the line; the halo follows its outline from the same baseline.
-  const QString shown = QString(caption).remove(QLatin1Char('&'));
-  const QRectF line =
-      painter.boundingRect(QRectF(rect), static_cast<int>(alignment) | kFlags, shown);
-  QPainterPath outline;
-  outline.addText(QPointF(line.left(), line.top() + QFontMetricsF(font).ascent()), font, shown);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillPath(Halo(outline), QColor(0, 0, 0, 179));  // 70 % black
+  if (onPixels) {
+    // Pixel for pixel: whatever maps the painter's world onto the device (a widget's offset
+    // in its window, the screen's pixel ratio) is undone, and the halo placed at its origin.
+    const QTransform beyondWorld = painter.worldTransform().inverted() * toDevice;
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
+                              beyondWorld.inverted());
+    painter.drawImage(QPoint(0, 0), halo);
+  } else {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    halo.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(origin) / scale, halo);
+  }
   painter.restore();
 }
 

@@ -16,8 +16,9 @@ namespace plakora {
 void DrawCaption(QPainter& painter, const QRect& rect, const QString& caption, const QFont& font,
                  const QColor& colour, Qt::Alignment alignment);
 
-// A dark halo, about two pixels wide, around the letters DrawCaption draws with the same
-// arguments, so that a light caption reads on a light picture. Drawn first, beneath them.
+// A dark halo, two pixels wide, around the letters DrawCaption draws with the same arguments,
+// so that a light caption reads on a light picture: made from the letters' own pixels, 70 %
+// black, the letters included. Drawn first, beneath them.
 void DrawCaptionHalo(QPainter& painter, const QRect& rect, const QString& caption,
                      const QFont& font, Qt::Alignment alignment);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "poster_renderer.h"
 
-#include <QList>
 #include <QPainter>
 
 #include "control_painting.h"
@@ -27,7 +26,9 @@ QFont FontOfSize(FontName name, int pixelSize) {
   return font;
 }
 
-void PaintPosterControls(QPainter& painter, const PosterModel& poster) {
+}  // namespace
+
+void PaintPoster(QPainter& painter, const PosterModel& poster) {
   const PosterBackdrop& backdrop = *poster.backdrop;
   const PosterLayout& layout = backdrop.layout;
   painter.save();
@@ -60,29 +61,6 @@ void PaintPosterControls(QPainter& painter, const PosterModel& poster) {
                      device.alignment});
   });
   painter.restore();
-}
-
-// The first caption a thread draws with its halo comes out a little different from every later
-// one: Qt outlines the glyphs for the halo before it has drawn them. The window has drawn its
-// poster on screen before it writes one, so a thread draws a haloed poster once, at each scale,
-// before the first that counts. Only pixels are concerned: a PDF keeps its texts as text.
-void DrawOnceAtThisScale(const QPainter& painter, const PosterModel& poster) {
-  if (!poster.backdrop->captionHalo || painter.device()->devType() != QInternal::Image) return;
-  const qreal scale = painter.deviceTransform().m11();
-  thread_local QList<qreal> drawnScales;
-  if (drawnScales.contains(scale)) return;
-  drawnScales.append(scale);
-  QImage scratch((QSizeF(kPosterWidth, kPosterHeight) * scale).toSize(), QImage::Format_RGB32);
-  QPainter scratchPainter(&scratch);
-  scratchPainter.scale(scale, scale);
-  PaintPosterControls(scratchPainter, poster);
-}
-
-}  // namespace
-
-void PaintPoster(QPainter& painter, const PosterModel& poster) {
-  DrawOnceAtThisScale(painter, poster);
-  PaintPosterControls(painter, poster);
 }
 
 QImage RenderPoster(const PosterModel& poster, int scale) {

@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 #include "app/poster/widget_window_capture.h"
 #include "app/window/main_window.h"
@@ -33,6 +34,30 @@ QImage ShownByTheControls(MainWindow& window, int scale) {
 QImage FromBmp(const ByteBuffer& bmp) {
   return QImage::fromData(bmp.data(), static_cast<int>(bmp.size()), "BMP")
       .convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture light where the caption goes, so that the caption gets its halo; drawn `scale`
+// times larger for print posters.
+std::shared_ptr<const PosterBackdrop> HaloedBackdrop(int scale) {
+  const auto light = [](int times) {
+    QImage picture(QSize(390, 520) * times, QImage::Format_RGB32);
+    picture.fill(QColor(240, 240, 236));
+    picture.setDevicePixelRatio(times);
+    return picture;
+  };
+  std::optional<PrintPictureScale> print;
+  if (scale > 1) print = PrintPictureScale{static_cast<double>(scale), false};
+  BuiltinBackdrop made = MakeBuiltinBackdrop(print, false);
+  ShowBasePicture(made.backdrop, light(1), scale > 1 ? light(scale) : QImage());
+  return std::make_shared<const PosterBackdrop>(std::move(made.backdrop));
+}
+
+QImage PaintedPoster(const PosterModel& poster, int scale) {
+  QImage painted(QSize(kPosterWidth, kPosterHeight) * scale, QImage::Format_RGB32);
+  QPainter painter(&painted);
+  painter.scale(scale, scale);
+  PaintPoster(painter, poster);
+  return painted;
 }
 
 }  // namespace
@@ -88,6 +113,37 @@ class PosterRendererTest : public QObject {
       WidgetWindowCapture capture(&window, poster);
       QCOMPARE(FromBmp(CapturePosterImage(&capture, kPosterRegion)), rendered);
     }
+  }
+
+  // A thread's first haloed poster is its later ones, with nothing drawn beforehand: each of
+  // the batch's threads starts with one, and so does the window's capture.
+  void aThreadsFirstHaloedPosterIsLikeItsLater_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("screen") << 1;
+    QTest::newRow("print") << 3;
+  }
+  void aThreadsFirstHaloedPosterIsLikeItsLater() {
+    QFETCH(int, scale);
+    const auto backdrop = HaloedBackdrop(scale);
+    QVERIFY(backdrop->captionHalo);
+    const PosterModel poster = MakePosterModel(backdrop, 2, "25");
+    struct Drawn {
+      QImage painted, rendered;
+    };
+    const auto drawInAFreshThread = [&](int times) {
+      std::vector<Drawn> drawn(static_cast<std::size_t>(times));
+      std::thread([&] {
+        for (Drawn& each : drawn)
+          each = {PaintedPoster(poster, scale), RenderPoster(poster, scale)};
+      }).join();
+      return drawn;
+    };
+    const std::vector<Drawn> first = drawInAFreshThread(2);
+    QCOMPARE(first[0].painted, first[1].painted);
+    QCOMPARE(first[0].rendered, first[1].rendered);
+    QCOMPARE(first[0].painted, first[0].rendered);
+    // Another thread's first, once this one has drawn its own.
+    QCOMPARE(drawInAFreshThread(1)[0].painted, first[0].painted);
   }
 
   // The capture draws the poster of the click, whatever the controls show by then.
