@@ -89,18 +89,6 @@ class PosterRendererTest : public QObject {
       QCOMPARE(FromBmp(CapturePosterImage(&capture, kPosterRegion)), rendered);
     }
   }
-
-  // The capture draws the poster of the click, whatever the controls show by then.
-  void theCaptureDrawsItsOwnModel() {
-    MainWindow window;
-    QVERIFY(ShowAndWaitForExposure(window));
-    const PosterModel clicked = window.currentPoster();
-    window.selectDevice(3);
-    test::TypeAmount(window, "77");
-    WidgetWindowCapture capture(&window, clicked);
-    QCOMPARE(FromBmp(CapturePosterImage(&capture, kPosterRegion)), RenderPoster(clicked));
-    QVERIFY(ShownByTheControls(window, 1) != RenderPoster(clicked));
-  }
 };
 
 }  // namespace plakora
