@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform_features.h"
@@ -51,9 +52,13 @@ RedirectedEncoding EncodingAt([[maybe_unused]] std::FILE* stream) {
 #if PLAKORA_HAVE_WIDE_CONSOLE
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   LARGE_INTEGER position{};
+  LARGE_INTEGER size{};
   const bool diskFile = handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK &&
-                        SetFilePointerEx(handle, LARGE_INTEGER{}, &position, FILE_CURRENT);
-  return ChooseRedirectedEncoding(GetACP(), {diskFile, diskFile ? position.QuadPart : 0});
+                        SetFilePointerEx(handle, LARGE_INTEGER{}, &position, FILE_CURRENT) &&
+                        GetFileSizeEx(handle, &size);
+  // A file opened for appending may say it is at 0 until its first write; its size tells.
+  return ChooseRedirectedEncoding(
+      GetACP(), {diskFile, diskFile ? std::max(position.QuadPart, size.QuadPart) : 0});
 #else
   return {};  // the system's encoding, which says Chinese
 #endif

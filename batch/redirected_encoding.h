@@ -14,8 +14,8 @@ struct RedirectedEncoding {
 
 // Where the next byte goes.
 struct StreamPlace {
-  bool diskFile = false;  // a file on disk, not a pipe or a device
-  std::int64_t position = 0;
+  bool diskFile = false;      // a file on disk, not a pipe or a device
+  std::int64_t position = 0;  // how many bytes of the file lie before it
 };
 
 // The encoding for the ANSI code page `codePage` (GetACP) and the stream's `place`.

@@ -6,10 +6,7 @@ namespace plakora {
 QString QrCodeWarning(const QStringList& expectedCodes, PosterQrVerdict verdict) {
   // A poster without a code takes no payment.
   if (expectedCodes.isEmpty()) return QStringLiteral("图片中没有二维码");
-  // The note is written to follow the name in the status line: "，二维码太小".
-  QString note = PosterQrNote(verdict);
-  if (note.startsWith(u'，')) note.remove(0, 1);
-  return note;
+  return PosterQrNote(verdict);
 }
 
 PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,

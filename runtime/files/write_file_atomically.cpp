@@ -8,22 +8,16 @@
 
 #include "file_error_reason.h"
 #include "file_held_open.h"
+#include "held_file_retry.h"
 #include "write_whole.h"
 
 namespace plakora {
 namespace {
 
-// Virus scanners and indexers open a new file for a moment after it is written: a replace
-// tried again a little later goes through. About a second in all.
-constexpr int kHeldRetries = 10;
+// About a second in all.
 constexpr std::chrono::milliseconds kHeldPause{100};
 
-struct Attempt {
-  FileWriteResult result;
-  bool replaceFailed = false;  // all was written, but not put in the target's place
-};
-
-Attempt WriteOnce(const QString& path, ByteView bytes) {
+ReplaceAttempt WriteOnce(const QString& path, ByteView bytes) {
   QSaveFile file(path);
   // Writing straight into the target would defeat the point.
   file.setDirectWriteFallback(false);
@@ -41,12 +35,9 @@ Attempt WriteOnce(const QString& path, ByteView bytes) {
 
 FileWriteResult WriteFileAtomically(const QString& path, ByteView bytes) {
   if (QFileInfo(path).isDir()) return {QStringLiteral("同名文件夹已存在")};
-  for (int retry = 0;; ++retry) {
-    const Attempt attempt = WriteOnce(path, bytes);
-    if (!attempt.replaceFailed || !FileHeldOpenByOthers(path)) return attempt.result;
-    if (retry == kHeldRetries) return {QStringLiteral("文件被其他程序占用，请关闭后重试")};
-    std::this_thread::sleep_for(kHeldPause);
-  }
+  return RetryWhileHeld([&] { return WriteOnce(path, bytes); },
+                        [&] { return FileHeldOpenByOthers(path); },
+                        [] { std::this_thread::sleep_for(kHeldPause); });
 }
 
 }  // namespace plakora

@@ -69,9 +69,9 @@ PosterQrVerdict CheckPosterQrCodes(ByteView posterFile, const QStringList& expec
 QString PosterQrNote(PosterQrVerdict verdict) {
   switch (verdict) {
     case PosterQrVerdict::TooSmall:
-      return QStringLiteral("，二维码太小");
+      return QStringLiteral("二维码太小");
     case PosterQrVerdict::Unreadable:
-      return QStringLiteral("，二维码无法识别");
+      return QStringLiteral("二维码无法识别");
     case PosterQrVerdict::Readable:
       break;
   }

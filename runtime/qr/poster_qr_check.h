@@ -40,7 +40,7 @@ PosterQrVerdict JudgePosterQrCodes(const QStringList& expected,
 PosterQrVerdict CheckPosterQrCodes(ByteView posterFile, const QStringList& expected,
                                    double smallestModulePixels = kSmallestSafeModulePixels);
 
-// What the status line adds after "生成完毕 -> …元": empty for a readable poster.
+// What a written poster's warning says of its codes: empty for a readable poster.
 QString PosterQrNote(PosterQrVerdict verdict);
 
 }  // namespace plakora

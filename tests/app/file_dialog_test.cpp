@@ -29,7 +29,8 @@ QString Pictures() { return home->filePath("Pictures"); }
 QString Desktop() { return home->filePath("Desktop"); }
 
 // Clicks "载入图片" and hands the dialog, once it is shown and active, to `answer`, which must
-// close it. Gives up (and closes the dialog) after a few seconds.
+// close it. A dialog that never becomes active is closed after a minute, failing the test
+// rather than hanging it.
 void LoadPicture(MainWindow& window, const std::function<void(QFileDialog&)>& answer) {
   bool answered = false;
   QTimer watcher;
@@ -39,7 +40,7 @@ void LoadPicture(MainWindow& window, const std::function<void(QFileDialog&)>& an
     answered = true;
     answer(*dialog);
   });
-  QTimer::singleShot(5000, &watcher, [] {
+  QTimer::singleShot(60'000, &watcher, [] {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
   watcher.start(20);

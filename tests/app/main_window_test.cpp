@@ -228,16 +228,23 @@ class MainWindowTest : public QObject {
       // No receiver: the key goes where the keyboard's would, the pop-up or the active window.
       QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
     });
-    // Whatever the outcome, no dialog is left waiting for an answer.
-    QTimer::singleShot(3000, &watcher, [] {
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    // Only for a dialog Escape left open, which would hang the test: the test fails then.
+    bool cutOff = false;
+    QTimer::singleShot(60'000, &watcher, [&cutOff] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        cutOff = true;
+        modal->close();
+      }
     });
     watcher.start(20);
     OpenPopUp(window, static_cast<PopUp>(popUp));
 
     QTRY_VERIFY(pressed);
     QTRY_VERIFY(escapedIn.isNull() || !escapedIn->isVisible());
-    QTest::qWait(100);
+    QVERIFY(!cutOff);
+    // Whatever the key posted on its way, the window has it before it is looked at.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(window.isVisible());
     QCOMPARE(window.amountEdit()->text(), QString("25"));
     QCOMPARE(window.amountLabel()->caption(), QString("25"));

@@ -4,15 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <future>
+#include <memory>
 #include <new>
 #include <thread>
 
@@ -120,16 +122,19 @@ TEST_F(OutOfMemory, WhileTheWindowLoadsAPictureIsReportedByTheGuiThread) {
 
 TEST_F(OutOfMemory, OnAWorkerThreadWakesAnIdleGuiThread) {
   EXPECT_EXIT(RunGuiThread([] {
-                QTimer::singleShot(0, [] {
-                  std::thread([] {
-                    // Long enough for the loop to be asleep.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                    try {
-                      RunOutOfMemory();
-                    } catch (const std::bad_alloc&) {
-                    }
-                  }).detach();
-                });
+                // The worker runs out once the loop has nothing left to do and goes to sleep.
+                auto idle = std::make_shared<std::promise<void>>();
+                QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+                QObject::connect(
+                    loop, &QAbstractEventDispatcher::aboutToBlock, loop,
+                    [idle] { idle->set_value(); }, Qt::SingleShotConnection);
+                std::thread([asleep = idle->get_future()] {
+                  asleep.wait();
+                  try {
+                    RunOutOfMemory();
+                  } catch (const std::bad_alloc&) {
+                  }
+                }).detach();
               }),
               ::testing::ExitedWithCode(255), "内存不足");
 }

@@ -707,6 +707,12 @@ class PosterGenerationTest : public QObject {
     QVERIFY(qBlue(poster.pixel(200, 500)) > 240 && qRed(poster.pixel(200, 500)) < 15);
     QVERIFY(!QFile::exists(Poster("1号设备30元.jpg")));
     QCOMPARE(window.amountLabel()->caption(), QString("30"));
+    // Its pixels are those of the click too: the same poster made now, with 25 typed again,
+    // has the same bytes, though the controls showed 30 when it was drawn.
+    const QByteArray ofTheClick = ReadAll(Poster("1号设备25元.jpg"));
+    TypeAmount(window, "25");
+    QVERIFY(ClickAndWait(window, window.generateButton()));
+    QCOMPARE(ReadAll(Poster("1号设备25元.jpg")), ofTheClick);
   }
 
   void generateDuringAFailingLoadMakesNoPoster() {

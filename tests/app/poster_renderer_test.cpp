@@ -145,18 +145,6 @@ class PosterRendererTest : public QObject {
     // Another thread's first, once this one has drawn its own.
     QCOMPARE(drawInAFreshThread(1)[0].painted, first[0].painted);
   }
-
-  // The capture draws the poster of the click, whatever the controls show by then.
-  void theCaptureDrawsItsOwnModel() {
-    MainWindow window;
-    QVERIFY(ShowAndWaitForExposure(window));
-    const PosterModel clicked = window.currentPoster();
-    window.selectDevice(3);
-    test::TypeAmount(window, "77");
-    WidgetWindowCapture capture(&window, clicked);
-    QCOMPARE(FromBmp(CapturePosterImage(&capture, kPosterRegion)), RenderPoster(clicked));
-    QVERIFY(ShownByTheControls(window, 1) != RenderPoster(clicked));
-  }
 };
 
 }  // namespace plakora

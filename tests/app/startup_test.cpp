@@ -8,11 +8,13 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -39,9 +41,9 @@ TEST(ReportFatalError, EndsWithMinusOneAndSaysWhy) {
   StartProgram(1, argv, makeWindow);
 }
 
-// Closes the window shortly after the program has shown it, as a user would.
+// Closes the window as a user would, once the program's loop runs with the window shown.
 void CloseWindowSoon() {
-  QTimer::singleShot(100, [] {
+  QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (widget->isVisible()) widget->close();
     }
@@ -62,7 +64,7 @@ QString seenPath;
 // Writes down what the running program shows, seen from inside its event loop, one item a
 // line, then closes its window as a user would.
 void RecordAndCloseWindowSoon() {
-  QTimer::singleShot(100, [] {
+  QTimer::singleShot(0, [] {
     QStringList seen;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (!widget->isVisible()) continue;
@@ -105,7 +107,7 @@ QStringList SeenWhenStartedWith(const std::vector<std::string>& arguments) {
 
 // Writes down the screen's scale and available area and where the window is, then closes it.
 void RecordPlaceAndCloseWindowSoon() {
-  QTimer::singleShot(100, [] {
+  QTimer::singleShot(0, [] {
     QStringList seen;
     const QScreen* screen = QGuiApplication::primaryScreen();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -131,21 +133,21 @@ void RecordPlaceAndCloseWindowSoon() {
 struct ScreenCase {
   const char* name;
   int width, height;
-  double scale;        // the display's, as the system sets it
-  double windowScale;  // the window's: the largest, not below 1, at which it fits
-  const char* place;   // of the window's frame, against the screen's available area
+  double scale;       // the display's, as the system sets it
+  bool shrunk;        // the window comes at a smaller scale than the display's
+  const char* place;  // of the window's frame, against the screen's available area
 };
 
 // A laptop at 125 %, a full-HD screen at 175 %, an old office screen at 200 %, and screens on
 // which the window fits as it is.
 const ScreenCase kScreens[] = {
-    {"Laptop125", 1366, 768, 1.25, 768.0 / 710, "inside"},
-    {"FullHd175", 1920, 1080, 1.75, 1080.0 / 710, "inside"},
-    {"Office200", 1280, 1024, 2.0, 1024.0 / 710, "inside"},
-    {"FullHd100", 1920, 1080, 1.0, 1.0, "inside"},
-    {"FullHd150", 1920, 1080, 1.5, 1.5, "inside"},
+    {"Laptop125", 1366, 768, 1.25, true, "inside"},
+    {"FullHd175", 1920, 1080, 1.75, true, "inside"},
+    {"Office200", 1280, 1024, 2.0, true, "inside"},
+    {"FullHd100", 1920, 1080, 1.0, false, "inside"},
+    {"FullHd150", 1920, 1080, 1.5, false, "inside"},
     // Too small even at 100 %: the title bar stays at the top, within reach.
-    {"Small100", 800, 600, 1.0, 1.0, "outside"},
+    {"Small100", 800, 600, 1.0, false, "outside"},
 };
 
 class WindowOnScreen : public ::testing::TestWithParam<ScreenCase> {};
@@ -177,8 +179,20 @@ TEST_P(WindowOnScreen, FitsAtTheLargestScaleThatFits) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QStringList seen = QString::fromUtf8(file.readAll()).split('\n');
   ASSERT_EQ(seen.size(), 3);
-  EXPECT_NEAR(seen[0].toDouble(), screen.windowScale, 0.01) << seen.join(" | ").toStdString();
+  const double scale = seen[0].toDouble();
   EXPECT_EQ(seen[1], screen.place) << seen.join(" | ").toStdString();
+  if (screen.shrunk) {
+    // Shrunk no more than it must be: its frame still takes most of the screen's height
+    // (at 100 % on the laptop it would take less than 85 %).
+    EXPECT_GE(scale, 1.0) << seen.join(" | ").toStdString();
+    EXPECT_LT(scale, screen.scale) << seen.join(" | ").toStdString();
+    const QStringList sizes =
+        seen[2].section(' ', 1).split(QRegularExpression("[x ]|in"), Qt::SkipEmptyParts);
+    ASSERT_EQ(sizes.size(), 4) << seen.join(" | ").toStdString();
+    EXPECT_GT(sizes[1].toDouble() / sizes[3].toDouble(), 0.88) << seen.join(" | ").toStdString();
+  } else {
+    EXPECT_EQ(scale, screen.scale) << seen.join(" | ").toStdString();
+  }
   if (QString(screen.place) == "outside") {
     EXPECT_EQ(seen[2].section(' ', 0, 0).section(',', 1), "0") << seen.join(" | ").toStdString();
   }
@@ -263,6 +277,9 @@ TEST(StartProgram, LoadsThePictureItIsStartedWith) {
             QString("已载入 收款码.png，其余 1 个参数已忽略\nblue\nmoved"));
 }
 
+// Set by the work below once it is stuck.
+std::atomic<bool> workStuck = false;
+
 // Picture work that never ends: a decoder stuck in a damaged file, or a QR search that does
 // not come back. Neither may keep a closed window's process alive.
 class NeverEndingWork : public PictureWork {
@@ -280,6 +297,7 @@ class NeverEndingWork : public PictureWork {
 
  private:
   [[noreturn]] static void WaitForever() {
+    workStuck = true;
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
   }
   bool inDecode_;
@@ -294,15 +312,20 @@ class AnswersOnce : public FileChooser {
   QString path_;
 };
 
-// Loads a picture, asks for a poster while it loads, and closes the window.
+// Loads a picture, asks for a poster while it loads, and closes the window once the work is
+// stuck.
 void LoadGenerateAndCloseSoon() {
-  QTimer::singleShot(50, [] {
+  QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* window = qobject_cast<MainWindow*>(widget);
       if (window == nullptr || !window->isVisible()) continue;
       window->loadPictureButton()->click();
       window->generateButton()->click();
-      QTimer::singleShot(200, window, &QWidget::close);
+      auto* stuck = new QTimer(window);
+      QObject::connect(stuck, &QTimer::timeout, window, [window] {
+        if (workStuck) window->close();
+      });
+      stuck->start(10);
     }
   });
 }

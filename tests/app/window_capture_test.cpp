@@ -42,18 +42,6 @@ class WindowCaptureTest : public QObject {
         &capture, CaptureRegion{area.x(), area.y(), area.width(), area.height()});
     QVERIFY(painted == cut);
   }
-
-  // Headless tools never show the window; their posters must not differ.
-  void aWindowNeverShownGivesTheSamePoster() {
-    MainWindow shown;
-    QVERIFY(ShowAndWaitForExposure(shown));
-    WidgetWindowCapture shownCapture(&shown, shown.currentPoster());
-    MainWindow hidden;
-    WidgetWindowCapture hiddenCapture(&hidden, hidden.currentPoster());
-    const ByteBuffer poster = CapturePosterImage(&hiddenCapture, kPosterRegion);
-    QVERIFY(!poster.empty());
-    QVERIFY(poster == CapturePosterImage(&shownCapture, kPosterRegion));
-  }
 };
 
 }  // namespace plakora

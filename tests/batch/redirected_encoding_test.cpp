@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace plakora::batch {
 namespace {
 
@@ -14,6 +16,8 @@ struct EncodingCase {
   bool utf8;
   bool byteOrderMark;
 };
+
+void PrintTo(const EncodingCase& row, std::ostream* out) { *out << row.name; }
 
 class RedirectedEncodingTest : public testing::TestWithParam<EncodingCase> {};
 

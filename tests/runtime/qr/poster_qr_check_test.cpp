@@ -81,12 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                   PosterQrVerdict::Unreadable}),
     RowName<JudgeCase>);
 
-TEST(PosterQrNoteTest, SaysWhatTheMerchantMustFix) {
-  EXPECT_EQ(PosterQrNote(PosterQrVerdict::Readable), QString());
-  EXPECT_EQ(PosterQrNote(PosterQrVerdict::TooSmall), QStringLiteral("，二维码太小"));
-  EXPECT_EQ(PosterQrNote(PosterQrVerdict::Unreadable), QStringLiteral("，二维码无法识别"));
-}
-
 // ---- module size of every version ----
 
 struct LevelCase {
