@@ -128,9 +128,7 @@ void MainWindow::showBasePicture() {
 void MainWindow::showAmount() {
   const PosterModel poster = currentPoster();
   amountLabel_->setCaption(poster.amount);
-  QFont font = amountLabel_->font();
-  if (poster.amountFits()) font.setPixelSize(poster.amountPixelSize);
-  amountLabel_->setCaptionFont(font);
+  amountLabel_->setCaptionFont(AmountFont(poster, amountLabel_->font()));
   // Moving the transparent label repaints what it leaves, so no ink of a wider amount stays.
   amountLabel_->setGeometry(
       poster.amountRect.translated(-backdrop_.layout.header.geometry.topLeft()));

@@ -50,8 +50,8 @@ void PaintPoster(QPainter& painter, const PosterModel& poster) {
   const PosterControl& amount = layout.amountLabel;
   PaintControl(painter, poster.amountRect, [&](QSize size) {
     PaintTextLabel(painter, size,
-                   {poster.amount, FontOfSize(amount.font, poster.amountPixelSize),
-                    amount.textColour, amount.alignment});
+                   {poster.amount, AmountFont(poster, MakeFont(amount.font)), amount.textColour,
+                    amount.alignment});
   });
   const PosterControl& device = layout.deviceLabel;
   PaintControl(painter, device.geometry, [&](QSize size) {

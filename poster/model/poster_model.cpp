@@ -99,7 +99,26 @@ PosterModel MakePosterModel(std::shared_ptr<const PosterBackdrop> backdrop, int 
   const PosterControl& label = backdrop->layout.amountLabel;
   const CaptionFit fit = FitCaption(amount, MakeFont(label.font), label.alignment, label.geometry,
                                     backdrop->amountRoom, kMinimumAmountPixelSize);
-  return {std::move(backdrop), device, amount, fit.rect, fit.font ? fit.font->pixelSize() : 0};
+  if (!fit.font) return {std::move(backdrop), device, amount, fit.rect, 0};
+  const int stretch = fit.font->stretch();
+  return {std::move(backdrop),
+          device,
+          amount,
+          fit.rect,
+          fit.font->pixelSize(),
+          stretch == QFont::AnyStretch || stretch == QFont::Unstretched ? 0 : stretch,
+          qRound(fit.font->letterSpacing())};
+}
+
+QFont AmountFont(const PosterModel& poster, QFont font) {
+  if (!poster.amountFits()) return font;
+  font.setPixelSize(poster.amountPixelSize);
+  // Set only when used: an amount at its designed width draws exactly as it always has.
+  if (poster.amountStretch != 0) font.setStretch(poster.amountStretch);
+  if (poster.amountLetterSpacing != 0) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, poster.amountLetterSpacing);
+  }
+  return font;
 }
 
 }  // namespace plakora

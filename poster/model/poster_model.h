@@ -48,9 +48,14 @@ struct PosterModel {
   int device = 1;  // 1 to 5
   QString amount;  // cleaned, as the header shows it
   QRect amountRect;
-  int amountPixelSize = 0;  // 0: too long to draw readably; it shows cut, in the label's font
+  int amountPixelSize = 0;      // 0: too long to draw readably; it shows cut, in the label's font
+  int amountStretch = 0;        // condensed to this percentage; 0: as designed
+  int amountLetterSpacing = 0;  // pixels added between letters
   bool amountFits() const { return amountPixelSize > 0; }
 };
+
+// `font`, the amount label's, as the model draws the amount; unchanged when it does not fit.
+QFont AmountFont(const PosterModel& poster, QFont font);
 
 // Decides the amount's place and size. Any thread: each draws with fonts of its own.
 PosterModel MakePosterModel(std::shared_ptr<const PosterBackdrop> backdrop, int device,

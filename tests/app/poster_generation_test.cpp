@@ -368,7 +368,8 @@ class PosterGenerationTest : public QObject {
 
   // The amount label is 40 × 40 at (178, 20) in the header; its font is 37 px. A wider amount
   // may spread between the ink of "号设备" (to column 170) and of "元付款码" (from 229), centred
-  // on the label: columns 171 to 224.
+  // on the label: columns 171 to 224. There it is set closer and condensed before it shrinks,
+  // so that common prices read: digits of five characters at least 16 px tall, of six 13 px.
   void amountIsDrawnWholeOrRefused_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");  // the amount on the poster and in its name
@@ -389,13 +390,18 @@ class PosterGenerationTest : public QObject {
         {"2 digits", "10", "10", true, 0, false},
         {"2 wide digits", "99", "99", true, 0, false},
         {"decimal", "9.9", "9.9", false, 23, false},
-        {"3 digits", "100", "100", false, 23, false},
-        {"4 digits", "1000", "1000", false, 17, false},
-        {"thousands separator", "1,000", "1,000", false, 17, false},
-        {"cents", "0.01", "0.01", false, 18, false},
-        {"4 wide digits", "8888", "8888", false, 15, false},
-        {"5 digits", "12345", "12345", false, 12, false},
-        {"hundred with cents", "100.00", "100.00", false, 11, false},
+        {"3 digits", "100", "100", false, 26, false},
+        {"3 wide digits", "888", "888", false, 26, false},
+        {"4 digits", "1000", "1000", false, 22, false},
+        {"thousands separator", "1,000", "1,000", false, 22, false},
+        {"cents", "0.01", "0.01", false, 22, false},
+        {"4 wide digits", "8888", "8888", false, 20, false},
+        {"5 digits", "12345", "12345", false, 16, false},
+        {"5 wide digits", "88888", "88888", false, 16, false},
+        {"price with cents", "99.99", "99.99", false, 16, false},
+        {"6 wide digits", "888888", "888888", false, 13, false},
+        {"hundred with cents", "100.00", "100.00", false, 13, false},
+        {"hundreds with cents", "199.99", "199.99", false, 13, false},
         {"full-width digits", "１０", "10", true, 0, false},
         {"2 CJK", "壹佰", "壹佰", false, 20, false},
         {"4 CJK", "壹仟贰佰", "壹仟贰佰", false, 12, false},
