@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "poster/drawing/poster_renderer.h"
 #include "poster/layout/device_texts.h"
 #include "poster/model/amount_text.h"
 #include "poster/output/generate_poster.h"
@@ -76,7 +77,9 @@ QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<Post
     if (made) made(outcome);
   };
 
-  // Each poster is drawn where it is encoded: only the posters being made hold pixels.
+  // What no order changes is drawn once; each poster is drawn onto a copy where it is
+  // encoded, so that only the posters being made hold pixels.
+  const QImage background = RenderPosterBackground(*picture.backdrop, size.scale);
   QThreadPool pool;
   for (std::size_t i = 0; i < names.size(); ++i) {
     pool.start([&, i] {
@@ -86,7 +89,7 @@ QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<Post
       const QString amount = CleanAmount(order.typedAmount);
       const PosterModel poster = MakePosterModel(picture.backdrop, order.device, amount);
       const CapturedPoster captured =
-          DrawPoster(poster, {folder, deviceText, amount, expected, size});
+          DrawPoster(poster, background, {folder, deviceText, amount, expected, size});
       names[i] = captured.name;
       results[i] = FinishPoster(captured, expected, stage, &readBack);
       tell(i);

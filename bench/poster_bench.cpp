@@ -42,13 +42,22 @@ void BM_RenderPoster(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderPoster)->Unit(benchmark::kMillisecond);
 
+// What a batch draws per poster: the order onto the background it drew once.
+void BM_RenderPosterOntoBackground(benchmark::State& state) {
+  const PosterModel poster = MakePosterModel(backdrop, 1, QStringLiteral("10"));
+  const QImage background = RenderPosterBackground(*backdrop);
+  for (auto _ : state) benchmark::DoNotOptimize(RenderPoster(poster, background).constBits());
+}
+BENCHMARK(BM_RenderPosterOntoBackground)->Unit(benchmark::kMillisecond);
+
 // Drawn into the BMP file image the encoder reads, names checked.
 void BM_DrawPoster(benchmark::State& state) {
   QTemporaryDir folder;
   const PosterModel poster = MakePosterModel(backdrop, 1, QStringLiteral("10"));
   const PosterRequest request{folder.path(), QStringLiteral("1号设备"), poster.amount, {}, {}};
+  const QImage background = RenderPosterBackground(*backdrop);
   for (auto _ : state) {
-    const CapturedPoster captured = DrawPoster(poster, request);
+    const CapturedPoster captured = DrawPoster(poster, background, request);
     if (!captured.ok()) state.SkipWithError("drawing failed");
   }
 }
@@ -64,9 +73,10 @@ void BM_WritePoster(benchmark::State& state) {
     request.expectedQrCodes = FindQrCodesInPicture(PictureBytes());
     if (request.expectedQrCodes.isEmpty()) state.SkipWithError("the picture has no QR code");
   }
+  const QImage background = RenderPosterBackground(*backdrop);
   for (auto _ : state) {
-    const PosterResult result =
-        FinishPoster(DrawPoster(poster, request), request.expectedQrCodes, WriteFileAtomically);
+    const PosterResult result = FinishPoster(DrawPoster(poster, background, request),
+                                             request.expectedQrCodes, WriteFileAtomically);
     if (!result.ok() || result.qrVerdict != PosterQrVerdict::Readable)
       state.SkipWithError("writing failed");
   }

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 """The poster job in Pillow, for timing next to poster_driver.
 
-pillow_poster.py [--draft] <picture> <header.png> <font.ttc> <outdir> [count]
+pillow_poster.py [--draft] [--stroke] <picture> <header.png> <font.ttc> <outdir> [count]
 
 Decodes and resizes the picture once and keeps it between posters; --draft lets the JPEG
-decoder scale by DCT first, as Pillow users tune it.
+decoder scale by DCT first, as Pillow users tune it. --stroke draws a 2 px black stroke under
+the caption, the job Plakora's halo does on a light picture.
 """
 import os
 import sys
@@ -20,7 +21,8 @@ CAPTION = "长按识别二维码"
 
 def main(argv):
     draft = "--draft" in argv
-    args = [a for a in argv if a != "--draft"]
+    stroke = 2 if "--stroke" in argv else 0
+    args = [a for a in argv if a not in ("--draft", "--stroke")]
     picture_path, header_path, font_path, outdir = args[:4]
     count = int(args[4]) if len(args) > 4 else 1
 
@@ -43,7 +45,8 @@ def main(argv):
         draw = ImageDraw.Draw(poster)
         draw.text((48, 35), str(device), fill=(255, 0, 0), font=digit_font, anchor="mm")
         draw.text((198, 40), amount, fill=(0, 0, 0), font=amount_font, anchor="mm")
-        draw.text((193, 406), CAPTION, fill=(255, 255, 255), font=caption_font, anchor="mm")
+        draw.text((193, 406), CAPTION, fill=(255, 255, 255), font=caption_font, anchor="mm",
+                  stroke_width=stroke, stroke_fill=(0, 0, 0))
         name = os.path.join(outdir, f"{device}号设备{amount}元.jpg")
         poster.crop(POSTER).save(name, "JPEG", quality=95, subsampling=0)
 

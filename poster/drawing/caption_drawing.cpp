@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "halo_around_ink.h"
 #include "imaging/poster_geometry.h"
@@ -20,6 +21,42 @@ constexpr double kHaloWidth = 2;
 constexpr int kHaloOpacity = 179;
 // Ink this far outside the label still throws its halo inside.
 constexpr int kHaloReach = 3;
+
+// What a halo is made from: the caption, where it lands, and the pixels it is made in.
+struct HaloKey {
+  QString caption;
+  QString font;  // the font's key: no font is kept beyond its use
+  Qt::Alignment alignment;
+  QRect rect;
+  QTransform toInk;
+  QRectF inked;
+  bool operator==(const HaloKey&) const = default;
+};
+
+// Every poster of a picture has the same caption: each thread keeps the halos it made last,
+// for posters and for their PDF pages drawn in turn, which also lets a PDF hold one picture of
+// it for all its pages.
+const QImage& Halo(const HaloKey& key, const QFont& font, double scale) {
+  struct Made {
+    HaloKey key;
+    QImage halo;
+  };
+  thread_local std::deque<Made> made;
+  for (const Made& each : made) {
+    if (each.key == key) return each.halo;
+  }
+  QImage ink(static_cast<int>(std::ceil(key.inked.right())),
+             static_cast<int>(std::ceil(key.inked.bottom())), QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  {
+    QPainter inkPainter(&ink);
+    inkPainter.setTransform(key.toInk);
+    DrawCaption(inkPainter, key.rect, key.caption, font, Qt::black, key.alignment);
+  }
+  if (made.size() == 4) made.pop_front();
+  made.push_back({key, HaloAroundInk(ink, kHaloWidth * scale, kHaloOpacity)});
+  return made.back().halo;
+}
 
 }  // namespace
 
@@ -49,16 +86,8 @@ void DrawCaptionHalo(QPainter& painter, const QRect& rect, const QString& captio
                       static_cast<int>(std::floor(corner.y())));
   const QTransform toInk = (onPixels ? toDevice : QTransform::fromScale(scale, scale)) *
                            QTransform::fromTranslate(-origin.x(), -origin.y());
-  const QRectF inked = toInk.mapRect(area);
-  QImage ink(static_cast<int>(std::ceil(inked.right())),
-             static_cast<int>(std::ceil(inked.bottom())), QImage::Format_ARGB32_Premultiplied);
-  ink.fill(Qt::transparent);
-  {
-    QPainter inkPainter(&ink);
-    inkPainter.setTransform(toInk);
-    DrawCaption(inkPainter, rect, caption, font, Qt::black, alignment);
-  }
-  QImage halo = HaloAroundInk(ink, kHaloWidth * scale, kHaloOpacity);
+  const QImage& halo =
+      Halo({caption, font.key(), alignment, rect, toInk, toInk.mapRect(area)}, font, scale);
 
   painter.save();
   if (onPixels) {
@@ -70,8 +99,7 @@ void DrawCaptionHalo(QPainter& painter, const QRect& rect, const QString& captio
     painter.drawImage(QPoint(0, 0), halo);
   } else {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    halo.setDevicePixelRatio(scale);
-    painter.drawImage(QPointF(origin) / scale, halo);
+    painter.drawImage(QRectF(QPointF(origin) / scale, QSizeF(halo.size()) / scale), halo);
   }
   painter.restore();
 }

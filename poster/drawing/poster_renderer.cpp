@@ -26,15 +26,9 @@ QFont FontOfSize(FontName name, int pixelSize) {
   return font;
 }
 
-}  // namespace
-
-void PaintPoster(QPainter& painter, const PosterModel& poster) {
-  const PosterBackdrop& backdrop = *poster.backdrop;
+// What every poster of `backdrop` shares, from the bottom of the window's z-order up.
+void PaintBackground(QPainter& painter, const PosterBackdrop& backdrop) {
   const PosterLayout& layout = backdrop.layout;
-  painter.save();
-  // The boxes are wider than the poster; a PDF has no edge that would cut them.
-  painter.setClipRect(QRect(0, 0, kPosterWidth, kPosterHeight), Qt::IntersectClip);
-  // From the bottom of the window's z-order up.
   PaintControl(painter, layout.base.geometry, [&](QSize size) {
     PaintPicturePane(painter, size, layout.base.background, backdrop.base);
   });
@@ -47,6 +41,12 @@ void PaintPoster(QPainter& painter, const PosterModel& poster) {
   PaintControl(painter, layout.header.geometry, [&](QSize size) {
     PaintPicturePane(painter, size, layout.header.background, backdrop.header);
   });
+}
+
+// What the poster's order changes, over the header: the amount and the device.
+void PaintOrder(QPainter& painter, const PosterModel& poster) {
+  const PosterBackdrop& backdrop = *poster.backdrop;
+  const PosterLayout& layout = backdrop.layout;
   const PosterControl& amount = layout.amountLabel;
   PaintControl(painter, poster.amountRect, [&](QSize size) {
     PaintTextLabel(painter, size,
@@ -60,15 +60,44 @@ void PaintPoster(QPainter& painter, const PosterModel& poster) {
                      FontOfSize(device.font, backdrop.deviceDigitPixelSize), device.textColour,
                      device.alignment});
   });
+}
+
+// The boxes are wider than the poster; a PDF has no edge that would cut them.
+void ClipToPoster(QPainter& painter) {
+  painter.setClipRect(QRect(0, 0, kPosterWidth, kPosterHeight), Qt::IntersectClip);
+}
+
+}  // namespace
+
+void PaintPoster(QPainter& painter, const PosterModel& poster) {
+  painter.save();
+  ClipToPoster(painter);
+  PaintBackground(painter, *poster.backdrop);
+  PaintOrder(painter, poster);
   painter.restore();
 }
 
-QImage RenderPoster(const PosterModel& poster, int scale) {
+QImage RenderPosterBackground(const PosterBackdrop& backdrop, int scale) {
   QImage image(kPosterWidth * scale, kPosterHeight * scale, QImage::Format_RGB32);
   QPainter painter(&image);
   if (scale != 1) painter.scale(scale, scale);
-  PaintPoster(painter, poster);
+  ClipToPoster(painter);
+  PaintBackground(painter, backdrop);
   return image;
+}
+
+QImage RenderPoster(const PosterModel& poster, const QImage& background) {
+  QImage image = background.copy();
+  QPainter painter(&image);
+  const int scale = image.width() / kPosterWidth;
+  if (scale != 1) painter.scale(scale, scale);
+  ClipToPoster(painter);
+  PaintOrder(painter, poster);
+  return image;
+}
+
+QImage RenderPoster(const PosterModel& poster, int scale) {
+  return RenderPoster(poster, RenderPosterBackground(*poster.backdrop, scale));
 }
 
 }  // namespace plakora

@@ -14,7 +14,15 @@ namespace plakora {
 // thread.
 void PaintPoster(QPainter& painter, const PosterModel& poster);
 
-// The poster drawn `scale` times larger than on screen.
+// What no poster's order changes, drawn once for all posters of `backdrop` at `scale` times the
+// screen's size: the base picture with its caption, and the header without amount or device.
+QImage RenderPosterBackground(const PosterBackdrop& backdrop, int scale = 1);
+
+// The poster: its amount and device drawn onto a copy of `background`, which is
+// RenderPosterBackground of the poster's backdrop at the scale wanted. Any thread.
+QImage RenderPoster(const PosterModel& poster, const QImage& background);
+
+// The poster drawn `scale` times larger than on screen, its background made for it alone.
 QImage RenderPoster(const PosterModel& poster, int scale = 1);
 
 }  // namespace plakora

@@ -98,11 +98,12 @@ PosterResult FinishPoster(const CapturedPoster& poster, const QStringList& expec
   return result;
 }
 
-CapturedPoster DrawPoster(const PosterModel& model, const PosterRequest& request) {
+CapturedPoster DrawPoster(const PosterModel& model, const QImage& background,
+                          const PosterRequest& request) {
   CapturedPoster poster = ReadyPoster(model, request);
   if (!poster.ok()) return poster;
   // Encoded straight from the drawing: no window, so no bitmap to cut it from.
-  poster.drawn = RenderPoster(model, request.size.scale);
+  poster.drawn = RenderPoster(model, background);
   if (poster.drawn.isNull()) poster.error = QStringLiteral("内存不足");
   return poster;
 }

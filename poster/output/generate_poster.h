@@ -66,8 +66,10 @@ using PosterFileWrite = std::function<FileWriteResult(const QString& path, ByteV
 CapturedPoster CapturePoster(CapturableWindow& window, const CaptureRegion& area,
                              const PosterModel& poster, const PosterRequest& request);
 
-// The same, with the poster drawn from `poster` alone, without a window. Any thread.
-CapturedPoster DrawPoster(const PosterModel& poster, const PosterRequest& request);
+// The same, with the poster drawn without a window onto a copy of `background`, which is
+// RenderPosterBackground of the poster's backdrop at the request's scale. Any thread.
+CapturedPoster DrawPoster(const PosterModel& poster, const QImage& background,
+                          const PosterRequest& request);
 
 // The second half, on any thread: encoded as JPEG, written by `write`, and its QR codes read
 // back from the bytes written when some are expected; `memory` may spare that read.
