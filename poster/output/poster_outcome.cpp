@@ -3,22 +3,20 @@
 
 namespace plakora {
 
-QString QrCodeWarning(const QStringList& expectedCodes, PosterQrVerdict verdict) {
-  // A poster without a code takes no payment.
-  if (expectedCodes.isEmpty()) return QStringLiteral("图片中没有二维码");
+QString QrCodeWarning(const PictureCodes& codes, PosterQrVerdict verdict) {
   // The note is written to follow the name in the status line: "，二维码太小".
-  QString note = PosterQrNote(verdict);
-  if (note.startsWith(u'，')) note.remove(0, 1);
-  return note;
+  const QString note = PosterQrNote(verdict);
+  if (codes.warning.isEmpty()) return note.mid(note.startsWith(u'，') ? 1 : 0);
+  return codes.warning + note;
 }
 
 PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
-                        const QStringList& expectedCodes) {
+                        const PictureCodes& codes) {
   PosterOutcome outcome;
   outcome.name = name;
   outcome.filePath = result.filePath;
   outcome.failure = result.error;
-  if (result.ok()) outcome.warning = QrCodeWarning(expectedCodes, result.qrVerdict);
+  if (result.ok()) outcome.warning = QrCodeWarning(codes, result.qrVerdict);
   return outcome;
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 const QString kShort = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
 const QString kLong = QStringLiteral(
-    "https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4&t="
+    "https://qr.bankpay.cn/fkx17283ngcxtf2sbzjyae4&t="
     "77777777777777777777777777777777777777777777777777777777777777");
 constexpr QSize kPicture{1242, 1678};
 // Where a poster picture made for the layout has its code.

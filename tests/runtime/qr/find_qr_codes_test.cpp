@@ -32,7 +32,7 @@ std::vector<std::string> Utf8(const QStringList& texts) {
 }
 
 const QString kWeChat = QStringLiteral("wxp://f2f0测试");
-const QString kUrl = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
+const QString kUrl = QStringLiteral("https://qr.bankpay.cn/fkx17283ngcxtf2sbzjyae4");
 // 110 bytes: a version 10 code at error correction level H.
 const QString kLongUrl = kUrl + QStringLiteral("&t=") + QString(62, QLatin1Char('7'));
 const QSize kPhone{1242, 1678};

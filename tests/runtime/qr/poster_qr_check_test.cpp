@@ -23,7 +23,7 @@ namespace {
 using namespace plakora::test;
 
 const QString kWeChat = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
-const QString kUrl = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
+const QString kUrl = QStringLiteral("https://qr.bankpay.cn/fkx17283ngcxtf2sbzjyae4");
 
 // ---- the verdict on what was found ----
 

@@ -59,8 +59,8 @@ constexpr KindCase kKindCases[] = {
     {"281234567890123456789012", kPaying, "支付宝付款码"},
     {"251234567890123456", kPaying, "支付宝付款码"},
     {"301234567890123456", kPaying, "支付宝付款码"},
-    {"281234567890123", kUnknown, ""},             // 15 digits
-    {"2812345678901234567890123", kUnknown, ""},   // 25 digits
+    {"281234567890123", kUnknown, ""},            // 15 digits
+    {"2812345678901234567890123", kUnknown, ""},  // 25 digits
     {"241234567890123456", kMaybe, "付款码"},
     {"311234567890123456", kMaybe, "付款码"},
     // Other digits alone; UnionPay's paying code begins 62.
