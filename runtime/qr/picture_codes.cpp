@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "picture_codes.h"
 
-
 #include "qr_code_kind.h"
 
 namespace plakora {
