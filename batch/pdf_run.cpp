@@ -36,7 +36,9 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
                          const QString& path) {
   PdfOutcome outcome;
   outcome.path = path;
-  const QStringList& expected = picture.codes;
+  const QStringList& expected = picture.codes.expected;
+  // The posters' own warnings already say what the picture's codes are.
+  const PictureCodes scanAlone{expected, {}, {}};
   const double scale = layout.pictureScale();
   const double smallest = layout.smallestModulePixels(kPosterWidth * scale);
   QByteArray bytes;
@@ -55,13 +57,15 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
     if (expected.isEmpty()) continue;  // the posters' own warnings already say so
     warnings.emplace_back();
     inFlight.acquire();
-    pool.start([&expected, &inFlight, smallest, page = pdf.pageCount(), name = outcomes[i].name,
-                drawn = PosterAt(poster, scale), warning = &warnings.back()] {
+    pool.start([&expected, &scanAlone, &inFlight, smallest, page = pdf.pageCount(),
+                name = outcomes[i].name, drawn = PosterAt(poster, scale),
+                warning = &warnings.back()] {
       const PosterQrVerdict verdict =
           JudgePosterQrCodes(expected, ReadDrawnPosterQrCodes(drawn, expected), smallest);
       if (verdict != PosterQrVerdict::Readable) {
-        *warning =
-            QStringLiteral("第 %1 页 %2：%3").arg(page).arg(name, QrCodeWarning(expected, verdict));
+        *warning = QStringLiteral("第 %1 页 %2：%3")
+                       .arg(page)
+                       .arg(name, QrCodeWarning(scanAlone, verdict));
       }
       inFlight.release();
     });

@@ -7,14 +7,15 @@
 #include <optional>
 
 #include "poster/model/poster_model.h"
+#include "runtime/qr/picture_codes.h"
 
 namespace plakora::batch {
 
 // The picture every poster of a run is drawn on, with its QR codes.
 struct LoadedBackdrop {
   std::shared_ptr<const PosterBackdrop> backdrop;
-  QStringList codes;  // the codes every poster must keep; none for the built-in picture
-  QString failure;    // why the picture gave no backdrop; empty when it did
+  PictureCodes codes = JudgePictureCodes({});  // the built-in picture has none
+  QString failure;  // why the picture gave no backdrop; empty when it did
   // Why the picture loaded for the screen but not at the print scale: the posters cannot be
   // drawn as asked, and the screen's picture enlarged is no print poster.
   QString printFailure;

@@ -62,7 +62,7 @@ QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<Post
   if (!picture.printFailure.isEmpty()) {
     return FailedPosters(orders, folder, picture.printFailure, made);
   }
-  const QStringList& expected = picture.codes;
+  const QStringList& expected = picture.codes.expected;
   StagedFileWrites files;
   const PosterFileWrite stage = [&files](const QString& path, ByteView bytes) {
     return files.stage(path, bytes);
@@ -72,7 +72,7 @@ QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<Post
   std::vector<PosterResult> results(names.size());
   std::mutex telling;
   const auto tell = [&](std::size_t i) {
-    const PosterOutcome outcome = OutcomeOf(names[i], results[i], expected);
+    const PosterOutcome outcome = OutcomeOf(names[i], results[i], picture.codes);
     std::lock_guard lock(telling);
     if (made) made(outcome);
   };
@@ -104,7 +104,7 @@ QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<Post
   QList<PosterOutcome> outcomes;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (results[i].ok()) results[i].error = commitFailures.value(results[i].filePath);
-    outcomes.append(OutcomeOf(names[i], results[i], expected));
+    outcomes.append(OutcomeOf(names[i], results[i], picture.codes));
   }
   return outcomes;
 }

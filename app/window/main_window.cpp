@@ -55,7 +55,7 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
                            Qt::MSWindowsFixedSizeDialogHint),
       fileChooser_(std::move(fileChooser)),
       shell_(std::move(shell)),
-      shownQrCodes_(QStringList()) {
+      shownQrCodes_(JudgePictureCodes({})) {
   const WindowDescription& description = MainWindowDescription();
   setWindowTitle(QString::fromUtf8(description.caption));
   setWindowIcon(QIcon(QStringLiteral(":/window_icon.ico")));
@@ -283,7 +283,7 @@ void MainWindow::makePoster(const PosterOrder& order) {
   const CapturedPoster captured =
       CapturePoster(capture, kPosterRegion, poster,
                     {PosterFolderPath(GetDesktopFolder()), order.deviceText, order.amount, {}, {}});
-  const PosterResult result = FinishPoster(captured, *shownQrCodes_, WriteFileAtomically);
+  const PosterResult result = FinishPoster(captured, shownQrCodes_->expected, WriteFileAtomically);
   statusLine_->show(StatusOf(OutcomeOf(captured.name, result, *shownQrCodes_)));
 }
 

@@ -78,7 +78,7 @@ class MainWindow : public QWidget {
   // True when no load is under way and the shown picture's QR codes are read.
   bool readyForPoster() const { return !loader_->pictureLoading() && shownQrCodes_.has_value(); }
   // The codes every poster must keep; readyForPoster() first.
-  const QStringList& pictureQrCodes() const { return *shownQrCodes_; }
+  const QStringList& pictureQrCodes() const { return shownQrCodes_->expected; }
   // The poster the window shows, as data.
   PosterModel currentPoster() const;
   // What the status line says.
@@ -120,7 +120,7 @@ class MainWindow : public QWidget {
   QString loadNote_;  // for the status line once the latest load's picture shows, for "已载入"
   PictureLoader* loader_ = nullptr;
   quint64 shownLoad_ = 0;                     // the load whose picture the poster shows
-  std::optional<QStringList> shownQrCodes_;   // its codes, once read; the built-in has none
+  std::optional<PictureCodes> shownQrCodes_;  // its codes, once read; the built-in has none
   std::optional<PosterOrder> pendingPoster_;  // made once the picture and its codes are in
   QHash<ControlName, QWidget*> controls_;
   PosterBackdrop backdrop_;  // what every poster of the shown picture shares

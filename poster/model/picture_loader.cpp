@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -42,7 +44,8 @@ struct PictureLoader::Shared {
 
   void Run(const Job& job) const;
   // Not cancelled by a newer load: should that one fail, this picture stays on the poster.
-  QrCodesResult Place(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& codes) const;
+  QrCodesResult Place(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& found,
+                      const PictureCodes& codes) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
@@ -68,12 +71,22 @@ void PictureLoader::Shared::Run(const Job& job) const {
   result.fileName = job.name;
   const FileReadResult read = job.bytes ? FileReadResult{} : ReadFileBytes(job.path);
   const ByteBuffer& bytes = job.bytes ? *job.bytes : read.bytes;
+  PictureQrCodes found;
+  PictureCodes codes;
   if (!read.ok()) {
     result.failure = read.error;
   } else {
     result.picture = work->prepareForBox(bytes, clearance.box, background, *job.cancelled);
+    if (result.picture.ok() && !job.cancelled->load()) {
+      // Before the picture shows: a refused one never does, and the shown one stays.
+      found = work->readQrCodes(bytes, qrSearchBox);
+      codes = JudgePictureCodes(found.texts());
+    }
     if (!result.picture.ok()) {
       result.failure = PictureProblemText(result.picture.problem, result.picture.formatName);
+    } else if (!codes.refusal.isEmpty()) {
+      result.failure = codes.refusal;
+      result.picture = {};
     } else if (const auto& print = job.settings.print) {
       result.printPicture =
           PreparePrintPicture(bytes, clearance.box, *print, background, job.cancelled.get());
@@ -85,21 +98,26 @@ void PictureLoader::Shared::Run(const Job& job) const {
     if (receiver) receiver->deliverPicture(result);
   });
   if (!good) return;
-  QrCodesResult placed = Place(job, bytes, work->readQrCodes(bytes, qrSearchBox));
+  QrCodesResult placed = Place(job, bytes, found, codes);
   OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
     if (receiver) receiver->deliverCodes(placed);
   });
 }
 
 QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
-                                           const PictureQrCodes& codes) const {
-  QrCodesResult result{job.load, codes.texts(), PlacePicture(codes, clearance), {}, {}};
+                                           const PictureQrCodes& found,
+                                           const PictureCodes& codes) const {
+  // Only the codes the posters must keep have a say in where the picture goes.
+  PictureQrCodes kept{found.pictureSize, {}};
+  std::copy_if(found.codes.cbegin(), found.codes.cend(), std::back_inserter(kept.codes),
+               [&codes](const FoundQrCode& code) { return codes.expected.contains(code.text); });
+  QrCodesResult result{job.load, codes, PlacePicture(kept, clearance), {}, {}};
   if (result.placement.stretched) return result;
   // One decode, as large as the picture is drawn, gives the colours around it and the picture.
   const QSize drawn = result.placement.picture.size().toSize().expandedTo(QSize(1, 1));
   const QImage picture =
       BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
-  MeasureSurround(result.placement, picture, codes);
+  MeasureSurround(result.placement, picture, kept);
   result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
   if (const auto& print = job.settings.print; print && !result.placedPicture.isNull()) {
     result.placedPrintPicture =

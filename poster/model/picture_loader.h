@@ -9,6 +9,7 @@
 #include "picture_work.h"
 #include "poster/drawing/picture_preparation.h"
 #include "poster/layout/poster_layout.h"
+#include "runtime/qr/picture_codes.h"
 
 namespace plakora {
 
@@ -16,7 +17,7 @@ namespace plakora {
 struct PictureLoadResult {
   quint64 load = 0;  // which load this is, counted from 1
   QString fileName;
-  QString failure;  // why the file gave no picture; empty when it did
+  QString failure;  // why the file gave no picture, or why its picture is refused; empty if neither
   PreparedPicture picture;
   QImage printPicture;  // when the load asked for print pictures: the picture at their scale
 };
@@ -24,7 +25,7 @@ struct PictureLoadResult {
 // A loaded picture's codes, and where the picture goes so that they stay clear.
 struct QrCodesResult {
   quint64 load = 0;
-  QStringList codes;  // each text once, in reading order
+  PictureCodes codes;  // what its codes make of its posters
   PicturePlacement placement;
   QImage placedPicture;       // unless stretched: the picture as placed, in the box's size
   QImage placedPrintPicture;  // the same for print posters, when the load asked for them
@@ -36,10 +37,11 @@ struct PictureLoadSettings {
 };
 
 // Loads picture files on a thread of its own, one at a time: the file is read, the picture made
-// ready for the box, then its QR codes are read. A new load replaces the one under way, which
-// stops at its next row. Results come back on the GUI thread as signals. Nothing here ever
-// waits for the thread: a window closed during a load goes at once, and the thread lets go of
-// its work when it is done.
+// ready for the box and its QR codes read (a picture whose codes are refused fails to load),
+// then the picture is placed so that the codes it must keep stay clear. A new load replaces the one
+// under way, which stops at its next row. Results come back on the GUI thread as signals. Nothing
+// here ever waits for the thread: a window closed during a load goes at once, and the thread lets
+// go of its work when it is done.
 class PictureLoader : public QObject {
   Q_OBJECT
  public:

@@ -3,21 +3,22 @@
 
 namespace plakora {
 
-QString QrCodeWarning(const QStringList& expectedCodes, PosterQrVerdict verdict) {
-  // A poster without a code takes no payment.
-  if (expectedCodes.isEmpty()) return QStringLiteral("图片中没有二维码");
-  return PosterQrNote(verdict);
+QString QrCodeWarning(const PictureCodes& codes, PosterQrVerdict verdict) {
+  // What the codes are comes before how the poster keeps them.
+  QStringList warnings{codes.warning, PosterQrNote(verdict)};
+  warnings.removeAll(QString());
+  return warnings.join(u'，');
 }
 
 PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
-                        const QStringList& expectedCodes) {
+                        const PictureCodes& codes) {
   PosterOutcome outcome;
   outcome.name = name;
   outcome.filePath = result.filePath;
   outcome.failure = result.error;
   if (result.ok()) {
     // The amount first: it is what the merchant just typed.
-    QStringList warnings{result.amountWarning, QrCodeWarning(expectedCodes, result.qrVerdict)};
+    QStringList warnings{result.amountWarning, QrCodeWarning(codes, result.qrVerdict)};
     warnings.removeAll(QString());
     outcome.warning = warnings.join(u'，');
   }

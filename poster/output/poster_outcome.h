@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "generate_poster.h"
+#include "runtime/qr/picture_codes.h"
 
 namespace plakora {
 
@@ -17,13 +18,13 @@ struct PosterOutcome {
   bool written() const { return failure.isEmpty(); }
 };
 
-// The outcome of the poster named `name` that `result` tells of.
-PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
-                        const QStringList& expectedCodes);
+// The outcome of the poster named `name` that `result` tells of, drawn on a picture whose
+// codes are `codes`.
+PosterOutcome OutcomeOf(const QString& name, const PosterResult& result, const PictureCodes& codes);
 
-// The warning a written poster carries: its picture has no QR code, or the poster's codes
-// are too small or do not read.
-QString QrCodeWarning(const QStringList& expectedCodes, PosterQrVerdict verdict);
+// The warning a written poster carries: what its picture's codes are (none, or none that
+// WeChat can pay), then whether the poster's codes are too small or do not read.
+QString QrCodeWarning(const PictureCodes& codes, PosterQrVerdict verdict);
 
 // "生成完毕 -> <name>[，<warning>]" or "生成失败 -> <name>，<reason>".
 QString StatusLineText(const PosterOutcome& outcome);

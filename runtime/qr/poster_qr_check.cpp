@@ -18,6 +18,10 @@ constexpr QrReadingPass kPosterPasses[] = {
     {QrThreshold::Global, 1, 1},  // faint codes beside the darker poster
     {QrThreshold::Local, 2, 1},   // fainter ones, or faint and blurred
     {QrThreshold::Middle, 1, 2},  // codes of under two pixels per module
+    // Light on dark or coloured grounds (gold on red), and pale grey down to 245 on white, as
+    // WeChat's engine reads them (poster_qr_agreement_test).
+    {QrThreshold::Local, 1, 1, true},
+    {QrThreshold::Local, 16, 1},
 };
 
 const FoundQrCode* Find(const std::vector<FoundQrCode>& found, const QString& text) {

@@ -63,13 +63,14 @@ Readable ReadableImage(const QImage& picture) {
   }
 }
 
-// The grey picture the pass reads: deepened, then enlarged.
+// The grey picture the pass reads: inverted, deepened, then enlarged.
 QImage Transformed(const QImage& picture, QrReadingPass pass) {
   QImage grey = Grey(picture);
-  if (pass.deepen > 1 && !grey.isNull()) {
+  if ((pass.deepen > 1 || pass.invert) && !grey.isNull()) {
     uchar table[256];
     for (int level = 0; level < 256; ++level) {
-      table[level] = static_cast<uchar>(std::max(0, 255 - pass.deepen * (255 - level)));
+      const int read = pass.invert ? 255 - level : level;
+      table[level] = static_cast<uchar>(std::max(0, 255 - pass.deepen * (255 - read)));
     }
     grey = grey.copy();  // never write into the caller's pixels
     for (int y = 0; y < grey.height(); ++y) {
@@ -117,7 +118,7 @@ double ModulePixels(const ZXing::Result& result) {
 
 std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass) {
   if (picture.isNull()) return {};
-  const bool plain = pass.upscale <= 1 && pass.deepen <= 1;
+  const bool plain = pass.upscale <= 1 && pass.deepen <= 1 && !pass.invert;
   const Readable readable = plain ? ReadableImage(picture)
                                   : Readable{Transformed(picture, pass), ZXing::ImageFormat::Lum};
   if (readable.image.isNull()) return {};

@@ -22,11 +22,13 @@ enum class QrThreshold {
   Middle,  // dark below mid-grey: tiny codes, whose modules blur into each other
 };
 
-// One way of reading a picture. Small and faint codes need more than the plain first pass.
+// One way of reading a picture. Small, faint and light-on-dark codes need more than the plain
+// first pass.
 struct QrReadingPass {
   QrThreshold threshold = QrThreshold::Local;
-  int deepen = 1;   // each pixel's distance below white multiplied by this
-  int upscale = 1;  // then read at this many times the size, smoothly interpolated
+  int deepen = 1;       // each pixel's distance below white multiplied by this
+  int upscale = 1;      // then read at this many times the size, smoothly interpolated
+  bool invert = false;  // first read as the negative: light modules on a dark ground
 };
 
 // Every valid code one pass reads in `picture`, in no particular order. Any QImage format;

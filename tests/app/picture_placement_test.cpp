@@ -79,6 +79,33 @@ QImage MadeForTheLayout() {
   return picture;
 }
 
+// A phone-sized picture of one colour with the code in its middle, in the design's colours.
+QImage Design(QColor ground, QColor modules) {
+  QImage picture = Filled({1242, 1678}, ground);
+  DrawQrCode(picture, kCode, {321, 539, 600, 600}, QrText::Utf8WithEci, modules, ground);
+  return picture;
+}
+
+// A counter stand's picture with two codes side by side, Alipay's and WeChat Pay's.
+QImage TwoInOneStand() {
+  QImage picture = Filled({1242, 1678}, QColor(250, 250, 245));
+  QPainter(&picture).fillRect(QRect(0, 0, 1242, 300), QColor(22, 119, 255));
+  DrawQrCode(picture, QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4"),
+             {90, 640, 480, 480}, QrText::Utf8WithEci, QColor(22, 119, 255));
+  DrawQrCode(picture, kCode, {672, 640, 480, 480});
+  return picture;
+}
+
+// A large add-friend card with the pay code small under where the caption goes: the poster is
+// fitted around the pay code alone.
+QImage SmallPayCodeBesideAContactCard() {
+  QImage picture = GreenPicture({1242, 1678});
+  DrawQrCode(picture, QStringLiteral("https://u.wechat.com/EAbCdEfGhIjKlMnOpQrStUv"),
+             {220, 300, 800, 800});
+  DrawQrCode(picture, kCode, {900, 1350, 150, 150});
+  return picture;
+}
+
 }  // namespace
 
 using MakePicture = std::function<QImage()>;
@@ -110,6 +137,19 @@ class PicturePlacementTest : public QObject {
     QTest::newRow("made for the layout")
         << Make(MadeForTheLayout) << QByteArray("PNG") << false
         << QByteArray("82b54d01788362717ddea0c5f68694bead3f62c8677d78fb39897e6a5b997306");
+    QTest::newRow("two-in-one stand")
+        << Make(TwoInOneStand) << QByteArray("JPG") << false << QByteArray();
+    QTest::newRow("small pay code beside a large contact card")
+        << Make(SmallPayCodeBesideAContactCard) << QByteArray("PNG") << false << QByteArray();
+    // Designs WeChat reads: light on dark, festive gold on red, pale grey.
+    QTest::newRow("inverted code") << Make([] { return Design(Qt::black, Qt::white); })
+                                   << QByteArray("PNG") << false << QByteArray();
+    QTest::newRow("gold on red") << Make([] {
+      return Design(QColor(200, 16, 32), QColor(240, 190, 60));
+    }) << QByteArray("JPG") << false
+                                 << QByteArray();
+    QTest::newRow("pale grey code") << Make([] { return Design(Qt::white, QColor(220, 220, 220)); })
+                                    << QByteArray("PNG") << true << QByteArray();
     QTest::newRow("built-in picture")
         << Make() << QByteArray() << false
         << QByteArray("773c030293a19eef284b3d9e2b23ad4fe230f5081bdb6f9b409c8a857d939ae4");
@@ -136,7 +176,12 @@ class PicturePlacementTest : public QObject {
     // Not even a warning: the code is there and large enough.
     const QString expectedStatus = picture ? kDone : kDone + QStringLiteral("，图片中没有二维码");
     QCOMPARE(window.statusEdit()->text(), expectedStatus);
-    if (picture) QCOMPARE(WeChatReads(PosterFile()).size(), 1);
+    // The poster pays: WeChat's engine reads the code it must keep (the WeChat Pay code where
+    // there is one), whatever else the picture holds.
+    if (picture) {
+      QCOMPARE(window.pictureQrCodes().size(), 1);
+      QVERIFY(WeChatReads(PosterFile()).contains(window.pictureQrCodes().front()));
+    }
 
     // The white letters on their halo: dark pixels in the caption's box where the picture
     // beneath has none.

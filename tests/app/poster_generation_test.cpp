@@ -222,7 +222,13 @@ struct PlacedCode {
 };
 
 const QString kWeChatCode = QStringLiteral("wxp://f2f0测试");
-const QString kUrlCode = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
+const QString kUrlCode = QStringLiteral("https://qr.bankpay.cn/fkx17283ngcxtf2sbzjyae4");
+const QString kAlipayCode = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
+const QString kUnionPayCode = QStringLiteral("https://qr.95516.com/00010000/01234567890123456");
+const QString kFriendCard = QStringLiteral("https://u.wechat.com/EAbCdEfGhIjKlMnOpQrStUv");
+const QString kGroupCard = QStringLiteral("https://weixin.qq.com/g/AbCdEfGhIjKlMnOp");
+const QString kPayingCode = QStringLiteral("134567890123456789");  // WeChat's 付款码
+const QString kPayingRefusal = QStringLiteral("这是顾客付钱用的付款码，不是收款码，请勿给他人看");
 // 110 bytes: a version 10 code at error correction level H.
 const QString kLongUrlCode = kUrlCode + QStringLiteral("&t=") + QString(62, QLatin1Char('7'));
 
@@ -721,12 +727,27 @@ class PosterGenerationTest : public QObject {
     QCOMPARE(ReadAll(Poster("1号设备25元.jpg")), ofTheClick);
   }
 
+  void generateDuringAFailingLoadMakesNoPoster_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("not a picture") << "notes.txt"
+                                   << "载入失败 -> notes.txt，无法识别为图片";
+    QTest::newRow("paying code") << "付款码.png"
+                                 << "载入失败 -> 付款码.png，" + kPayingRefusal;
+  }
   void generateDuringAFailingLoadMakesNoPoster() {
+    QFETCH(QString, name);
+    QFETCH(QString, status);
     QTemporaryDir dir;
-    QFile text(dir.filePath("notes.txt"));
-    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture") > 0);
-    text.close();
-    QStringList answers = {text.fileName()};
+    if (name.endsWith(".png")) {
+      QImage picture = test::GreenPicture(QSize(1242, 1678));
+      test::DrawQrCode(picture, kPayingCode, QRectF(340, 580, 560, 560));
+      QVERIFY(picture.save(dir.filePath(name), "PNG"));
+    } else {
+      QFile text(dir.filePath(name));
+      QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture") > 0);
+    }
+    QStringList answers = {dir.filePath(name)};
     auto work = std::make_shared<GatedWork>();
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers), work);
     QVERIFY(ShowAndWaitForExposure(window));
@@ -734,8 +755,72 @@ class PosterGenerationTest : public QObject {
     QTest::mouseClick(window.generateButton(), Qt::LeftButton);
     work->release();
     QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
-    QCOMPARE(window.statusEdit()->text(), QString("载入失败 -> notes.txt，无法识别为图片"));
+    QCOMPARE(window.statusEdit()->text(), status);
     QVERIFY(Entries(Folder()).isEmpty());
+  }
+
+  // The code customers pay with never becomes a poster: the picture and codes shown before
+  // stay, and so do their posters.
+  void aPayingCodeIsRefusedAndThePictureBeforeStays() {
+    QTemporaryDir dir;
+    QImage collect = test::GreenPicture(QSize(1242, 1678));
+    test::DrawQrCode(collect, kWeChatCode, QRectF(340, 580, 560, 560));
+    QImage paying = test::GreenPicture(QSize(1242, 1678));
+    test::DrawQrCode(paying, kPayingCode, QRectF(340, 580, 560, 560));
+    QVERIFY(collect.save(dir.filePath("收款码.png"), "PNG"));
+    QVERIFY(paying.save(dir.filePath("付款码.png"), "PNG"));
+    QStringList answers = {dir.filePath("收款码.png"), dir.filePath("付款码.png")};
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    const QImage shown = window.baseBox()->shownPicture();
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    QCOMPARE(window.statusEdit()->text(), "载入失败 -> 付款码.png，" + kPayingRefusal);
+    QCOMPARE(window.status().kind, StatusKind::Failure);
+    QCOMPARE(window.pictureQrCodes(), QStringList{kWeChatCode});
+    QCOMPARE(window.baseBox()->shownPicture(), shown);
+    Generate(window);
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元"));
+    const QByteArray poster = ReadAll(Poster("1号设备10元.jpg"));
+    QCOMPARE(FindQrCodesInPicture(ByteBuffer(poster.begin(), poster.end())),
+             QStringList{kWeChatCode});
+  }
+
+  // A picture without a WeChat Pay code makes posters that say what it holds instead, before
+  // anything the scan check finds; beside a WeChat Pay code other codes say nothing.
+  void codesOtherThanWeChatPayAreNamed_data() {
+    QTest::addColumn<QList<PlacedCode>>("codes");  // in a 1242 × 1678 picture
+    QTest::addColumn<QString>("warning");          // after "生成完毕 -> 1号设备10元"
+    const QRectF middle(340, 580, 560, 560);
+    QTest::newRow("WeChat Pay") << QList<PlacedCode>{{kWeChatCode, middle}} << "";
+    QTest::newRow("Alipay") << QList<PlacedCode>{{kAlipayCode, middle}}
+                            << "，图片中是支付宝收款码，不是微信收款码";
+    QTest::newRow("UnionPay") << QList<PlacedCode>{{kUnionPayCode, middle}}
+                              << "，图片中是云闪付收款码，不是微信收款码";
+    QTest::newRow("contact card") << QList<PlacedCode>{{kFriendCard, middle}}
+                                  << "，图片中是加好友二维码，不是收款码";
+    QTest::newRow("group card") << QList<PlacedCode>{{kGroupCard, middle}}
+                                << "，图片中是群二维码，不是收款码";
+    QTest::newRow("UnionPay paying code") << QList<PlacedCode>{{"6212345678901234567", middle}}
+                                          << "，图片中可能是付款码，请勿给他人看";
+    QTest::newRow("two-in-one stand") << QList<PlacedCode>{{kAlipayCode, {100, 560, 480, 480}},
+                                                           {kWeChatCode, {660, 560, 480, 480}}}
+                                      << "";
+    QTest::newRow("unknown beside Alipay")
+        << QList<PlacedCode>{{kAlipayCode, {100, 560, 480, 480}}, {kUrlCode, {660, 560, 480, 480}}}
+        << "";
+    QTest::newRow("Alipay codes too far apart")
+        << QList<PlacedCode>{{kAlipayCode, {40, 40, 90, 90}},
+                             {kAlipayCode + "2", {1110, 1545, 90, 90}}}
+        << "，图片中是支付宝收款码，不是微信收款码，二维码无法识别";
+  }
+  void codesOtherThanWeChatPayAreNamed() {
+    QFETCH(QList<PlacedCode>, codes);
+    QFETCH(QString, warning);
+    QImage picture = test::GreenPicture(QSize(1242, 1678));
+    for (const PlacedCode& code : codes) test::DrawQrCode(picture, code.text, code.symbol);
+    const GeneratedPoster made = GeneratePosterOf(picture);
+    QCOMPARE(made.status, "生成完毕 -> 1号设备10元" + warning);
   }
 
   // A second load replaces the first, which stops; one decode runs at a time.

@@ -24,7 +24,7 @@ namespace {
 
 const QString kShort = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
 const QString kLong = QStringLiteral(
-    "https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4&t="
+    "https://qr.bankpay.cn/fkx17283ngcxtf2sbzjyae4&t="
     "77777777777777777777777777777777777777777777777777777777777777");
 constexpr QSize kPicture{1242, 1678};
 // Where a poster picture made for the layout has its code.
@@ -60,6 +60,10 @@ class PosterQrAgreementTest : public QObject {
     QTest::addColumn<int>("blur");             // radius in picture pixels
     QTest::addColumn<int>("quality");          // of the picture's JPEG; 0 for PNG
     QTest::addColumn<QPointF>("centre");       // of the code, in picture pixels
+    // The picture's colour and its code's quiet zone, and the modules' ink: invalid for the usual
+    // green picture with a white quiet zone and modules of `grey`.
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QColor>("ink");
 
     struct Row {
       const char* name;
@@ -67,7 +71,10 @@ class PosterQrAgreementTest : public QObject {
       double modulePixels, phase;
       int grey, blur, quality;
       QPointF centre = kMiddle;
+      QColor ground = {};
+      QColor ink = {};
     };
+    const QColor black(0, 0, 0), white(255, 255, 255), red(200, 16, 32), gold(240, 190, 60);
     const Row rows[] = {
         // Sizes across the limit.
         {"short 1.2 px", kShort, 1.2, 0, 0, 0, 0},
@@ -114,10 +121,34 @@ class PosterQrAgreementTest : public QObject {
         {"long at the right edge", kLong, 2.4, 0.67, 0, 0, 0, {1200, 700}},
         {"short under the header grey 160 blur 2", kShort, 2.8, 0, 160, 2, 70, {900, 100}},
         {"long under the caption grey 190", kLong, 3.0, 0.33, 190, 0, 0, {500, 1350}},
+        // Light codes on dark grounds, festive gold on red, pale grey on white.
+        {"short inverted", kShort, 3.0, 0, 0, 0, 0, kMiddle, black, white},
+        {"short inverted 2.0 px", kShort, 2.0, 0.33, 0, 0, 0, kMiddle, black, white},
+        {"long inverted blur 2 quality 50", kLong, 2.6, 0, 0, 2, 50, kMiddle, black, white},
+        {"short inverted under the header", kShort, 2.8, 0, 0, 0, 0, {621, 120}, black, white},
+        {"short gold on red", kShort, 3.0, 0, 0, 0, 0, kMiddle, red, gold},
+        {"short gold on red 2.1 px", kShort, 2.1, 0.67, 0, 0, 0, kMiddle, red, gold},
+        {"long gold on red quality 70", kLong, 2.6, 0.33, 0, 0, 70, kMiddle, red, gold},
+        {"short bright gold on red", kShort, 3.0, 0, 0, 0, 0, kMiddle, QColor(214, 40, 40),
+         QColor(255, 215, 0)},
+        {"short dark red on gold", kShort, 3.0, 0, 0, 0, 0, kMiddle, gold, red},
+        {"short grey 210 on white", kShort, 3.0, 0, 0, 0, 0, kMiddle, white, QColor(210, 210, 210)},
+        {"short grey 220 on white", kShort, 3.0, 0.33, 0, 0, 0, kMiddle, white,
+         QColor(220, 220, 220)},
+        {"long grey 220 on white quality 70", kLong, 2.6, 0, 0, 0, 70, kMiddle, white,
+         QColor(220, 220, 220)},
+        {"short grey 230 on white", kShort, 3.0, 0, 0, 0, 0, kMiddle, white, QColor(230, 230, 230)},
+        {"short grey 240 on white", kShort, 3.0, 0, 0, 0, 0, kMiddle, white, QColor(240, 240, 240)},
+        {"short grey 245 on white", kShort, 3.0, 0, 0, 0, 0, kMiddle, white, QColor(245, 245, 245)},
+        {"short grey 250 on white", kShort, 3.0, 0, 0, 0, 0, kMiddle, white, QColor(250, 250, 250)},
+        {"long grey 240 on white quality 70", kLong, 2.6, 0, 0, 0, 70, kMiddle, white,
+         QColor(240, 240, 240)},
+        {"short grey 220", kShort, 3.0, 0, 220, 0, 0},
+        {"short grey 230", kShort, 3.0, 0, 230, 0, 0},
     };
     for (const Row& row : rows) {
       QTest::newRow(row.name) << row.text << row.modulePixels << row.phase << row.grey << row.blur
-                              << row.quality << row.centre;
+                              << row.quality << row.centre << row.ground << row.ink;
     }
   }
 
@@ -132,15 +163,19 @@ class PosterQrAgreementTest : public QObject {
     QFETCH(int, blur);
     QFETCH(int, quality);
     QFETCH(QPointF, centre);
+    QFETCH(QColor, ground);
+    QFETCH(QColor, ink);
 
     QImage picture = GreenPicture(kPicture);
+    if (ground.isValid()) picture.fill(ground);
     const double module = modulePixels / kStretch;
     QImage probe(1, 1, QImage::Format_RGB32);
     const int modules = DrawQrCode(probe, text, {0, 0, 1, 1});
     const double side = modules * module;
     const QPointF corner = centre - QPointF(side, side) / 2 + QPointF(phase, phase) * module;
     DrawQrCode(picture, text, {corner, QSizeF(side, side)}, QrText::Utf8WithEci,
-               QColor(grey, grey, grey));
+               ink.isValid() ? ink : QColor(grey, grey, grey),
+               ground.isValid() ? ground : QColor(Qt::white));
     picture = Blurred(picture, blur);
     QTemporaryDir dir;
     const QString path = dir.filePath(quality > 0 ? "mine.jpg" : "mine.png");

@@ -257,6 +257,38 @@ class BatchProcessTest : public QObject {
                                                "  1号设备-5元.jpg：金额为负数\n"));
   }
 
+  // Every poster of a picture without a WeChat Pay code says what the picture holds instead.
+  void codesOtherThanWeChatPayAreNamed_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("WeChat Pay") << "wxp://f2f0plakora批量"
+                                << "";
+    QTest::newRow("Alipay") << "https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4"
+                            << "图片中是支付宝收款码，不是微信收款码";
+    QTest::newRow("UnionPay") << "https://qr.95516.com/00010000/01234567890123456"
+                              << "图片中是云闪付收款码，不是微信收款码";
+    QTest::newRow("contact card") << "https://u.wechat.com/EAbCdEfGhIjKlMnOpQrStUv"
+                                  << "图片中是加好友二维码，不是收款码";
+    QTest::newRow("group card") << "https://weixin.qq.com/g/AbCdEfGhIjKlMnOp"
+                                << "图片中是群二维码，不是收款码";
+    QTest::newRow("UnionPay paying code") << "6212345678901234567"
+                                          << "图片中可能是付款码，请勿给他人看";
+  }
+  void codesOtherThanWeChatPayAreNamed() {
+    QFETCH(QString, code);
+    QFETCH(QString, warning);
+    QTemporaryDir work;
+    const QString out = work.filePath("out");
+    const BatchRun run =
+        RunBatch({"--devices", "1,2", "--picture", QrPicture(work.path(), code), "--out", out},
+                 work.filePath("home"));
+    QVERIFY2(run.exitCode == (warning.isEmpty() ? 0 : 3), qPrintable(run.out + run.err));
+    QCOMPARE(FilesBelow(out), QStringList({"1号设备10元.jpg", "2号设备10元.jpg"}));
+    for (const char* name : {"1号设备10元.jpg", "2号设备10元.jpg"}) {
+      QCOMPARE(run.out.contains(QString::fromUtf8(name) + "：" + warning), !warning.isEmpty());
+    }
+  }
+
   // With nothing written, the summary names no folder it was saved in: it says why.
   void noPosterWrittenSaysWhy_data() {
     QTest::addColumn<QStringList>("amounts");
@@ -433,6 +465,9 @@ class BatchProcessTest : public QObject {
                                      << "--picture “{dir}/note.txt”：无法识别为图片";
     QTest::newRow("damaged picture")
         << QStringList{"--picture", "{dir}/cut.png"} << "--picture “{dir}/cut.png”：图片已损坏";
+    QTest::newRow("WeChat paying code")
+        << QStringList{"--picture", "{dir}/付款码.png"}
+        << "--picture “{dir}/付款码.png”：这是顾客付钱用的付款码，不是收款码，请勿给他人看";
     QTest::newRow("out is a file") << QStringList{"--out", "{dir}/note.txt"}
                                    << "--out “{dir}/note.txt”：这是一个文件，不是文件夹";
     QTest::newRow("out below a file") << QStringList{"--out", "{dir}/note.txt/海报"}
@@ -483,6 +518,7 @@ class BatchProcessTest : public QObject {
     QFile cut(dir + "/cut.png");
     QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(png.left(png.size() / 2)) > 0);
     cut.close();
+    QVERIFY(QFile::rename(QrPicture(dir, "134567890123456789"), dir + "/付款码.png"));
     const QStringList before = FilesBelow(work.path());
 
     for (QString& argument : arguments) argument.replace("{dir}", dir);

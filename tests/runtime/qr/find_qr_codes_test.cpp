@@ -32,7 +32,7 @@ std::vector<std::string> Utf8(const QStringList& texts) {
 }
 
 const QString kWeChat = QStringLiteral("wxp://f2f0测试");
-const QString kUrl = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
+const QString kUrl = QStringLiteral("https://qr.bankpay.cn/fkx17283ngcxtf2sbzjyae4");
 // 110 bytes: a version 10 code at error correction level H.
 const QString kLongUrl = kUrl + QStringLiteral("&t=") + QString(62, QLatin1Char('7'));
 const QSize kPhone{1242, 1678};
@@ -135,6 +135,65 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnedCodeTest, ::testing::Values(30, 90, 180, 2
                          [](const ::testing::TestParamInfo<int>& row) {
                            return "Degrees" + std::to_string(row.param);
                          });
+
+// ---- designs WeChat reads ----
+
+struct DesignCase {
+  const char* name;
+  QRgb ground;  // of the picture and the code's quiet zone
+  QRgb modules;
+};
+
+void PrintTo(const DesignCase& row, std::ostream* out) { *out << row.name; }
+
+const DesignCase kDesigns[] = {
+    {"Inverted", kBlack, kWhite},
+    {"GoldOnRed", qRgb(200, 16, 32), qRgb(240, 190, 60)},
+    {"BrightGoldOnRed", qRgb(214, 40, 40), qRgb(255, 215, 0)},
+    {"Pale210", kWhite, qRgb(210, 210, 210)},
+    {"Pale220", kWhite, qRgb(220, 220, 220)},
+};
+
+class DesignTest : public ::testing::TestWithParam<DesignCase> {};
+
+TEST_P(DesignTest, ReadsTheCode) {
+  QImage picture(kPhone, QImage::Format_RGB32);
+  picture.fill(GetParam().ground);
+  DrawQrCode(picture, kWeChat, {321, 539, 600, 600}, QrText::Utf8WithEci,
+             QColor(GetParam().modules), QColor(GetParam().ground));
+  EXPECT_THAT(Utf8(FindQrCodes(picture)), ElementsAreArray(Utf8({kWeChat})));
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DesignTest, ::testing::ValuesIn(kDesigns), RowName<DesignCase>);
+
+// ---- the search goes on until it has a WeChat Pay code ----
+
+const QString kCard = QStringLiteral("https://u.wechat.com/EAbCdEfGhIjKlMnOpQrStUv");
+
+struct SearchCase {
+  const char* name;
+  QRgb payModules;  // the pay code's dark modules, on a white quiet zone
+  QStringList codes;
+};
+
+void PrintTo(const SearchCase& row, std::ostream* out) { *out << row.name; }
+
+class SearchTest : public ::testing::TestWithParam<SearchCase> {};
+
+// An easy contact card first reads alone; the pale pay code beside it takes later passes.
+TEST_P(SearchTest, FindsEveryCodeOnce) {
+  QImage picture = test::GreenPicture(kPhone);
+  DrawQrCode(picture, kCard, {100, 200, 400, 400});
+  DrawQrCode(picture, kWeChat, {700, 900, 400, 400}, QrText::Utf8WithEci,
+             QColor(GetParam().payModules));
+  EXPECT_THAT(Utf8(FindQrCodes(picture)), ElementsAreArray(Utf8(GetParam().codes)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, SearchTest,
+    ::testing::Values(SearchCase{"BothPlain", kBlack, {kCard, kWeChat}},
+                      SearchCase{"PalePayCode", qRgb(220, 220, 220), {kCard, kWeChat}}),
+    RowName<SearchCase>);
 
 // ---- pictures with nothing to read ----
 

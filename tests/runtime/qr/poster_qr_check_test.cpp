@@ -23,7 +23,7 @@ namespace {
 using namespace plakora::test;
 
 const QString kWeChat = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
-const QString kUrl = QStringLiteral("https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4");
+const QString kUrl = QStringLiteral("https://qr.bankpay.cn/fkx17283ngcxtf2sbzjyae4");
 
 // ---- the verdict on what was found ----
 
@@ -195,6 +195,36 @@ INSTANTIATE_TEST_SUITE_P(
         PosterCase{
             "HalfCovered", 3.0, 0, {400, 500, 500, 250}, PosterQrVerdict::Unreadable, false}),
     RowName<PosterCase>);
+
+// Designs WeChat's engine reads on a poster: light on dark, gold on red, pale grey.
+struct DesignCase {
+  const char* name;
+  QRgb ground;
+  QRgb modules;
+};
+
+void PrintTo(const DesignCase& row, std::ostream* out) { *out << row.name; }
+
+class PosterDesignTest : public ::testing::TestWithParam<DesignCase> {};
+
+TEST_P(PosterDesignTest, Reads) {
+  QImage picture(1242, 1678, QImage::Format_RGB32);
+  picture.fill(GetParam().ground);
+  DrawQrCode(picture, kWeChat, {321, 539, 600, 600}, QrText::Utf8WithEci,
+             QColor(GetParam().modules), QColor(GetParam().ground));
+  const QByteArray poster = Jpeg(PosterRoundTrip(picture));
+  const ByteView bytes(reinterpret_cast<const std::uint8_t*>(poster.constData()),
+                       static_cast<std::size_t>(poster.size()));
+  EXPECT_EQ(CheckPosterQrCodes(bytes, {kWeChat}), PosterQrVerdict::Readable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, PosterDesignTest,
+    ::testing::Values(DesignCase{"Inverted", qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                      DesignCase{"GoldOnRed", qRgb(200, 16, 32), qRgb(240, 190, 60)},
+                      DesignCase{"Pale210", qRgb(255, 255, 255), qRgb(210, 210, 210)},
+                      DesignCase{"Pale220", qRgb(255, 255, 255), qRgb(220, 220, 220)}),
+    RowName<DesignCase>);
 
 TEST(PosterCheckTest, NothingExpectedReadsNothing) {
   EXPECT_TRUE(ReadPosterQrCodes({}, {}).empty());

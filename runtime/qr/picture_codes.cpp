@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "picture_codes.h"
+
+#include "qr_code_kind.h"
+
+namespace plakora {
+namespace {
+
+// The texts of `kind`, and the names of their kinds, each once.
+struct KindFound {
+  QStringList texts;
+  QStringList names;
+};
+
+KindFound Find(const QStringList& texts, QrCodeKind kind) {
+  KindFound found;
+  for (const QString& text : texts) {
+    const QrCodeClass code = ClassifyQrCode(text);
+    if (code.kind != kind) continue;
+    found.texts.append(text);
+    if (!found.names.contains(code.name)) found.names.append(code.name);
+  }
+  return found;
+}
+
+}  // namespace
+
+PictureCodes JudgePictureCodes(const QStringList& texts) {
+  PictureCodes codes{texts, {}, {}};
+  if (texts.isEmpty()) {
+    codes.warning = QStringLiteral("图片中没有二维码");
+    return codes;
+  }
+  if (!Find(texts, QrCodeKind::PayingCode).texts.isEmpty()) {
+    // Printed, it hands the merchant's own wallet to whoever scans it.
+    codes.refusal = QStringLiteral("这是顾客付钱用的付款码，不是收款码，请勿给他人看");
+    return codes;
+  }
+  if (!Find(texts, QrCodeKind::MaybePayingCode).texts.isEmpty()) {
+    codes.warning = QStringLiteral("图片中可能是付款码，请勿给他人看");
+    return codes;
+  }
+  if (const KindFound pay = Find(texts, QrCodeKind::WeChatPay); !pay.texts.isEmpty()) {
+    codes.expected = pay.texts;
+    return codes;
+  }
+  if (!Find(texts, QrCodeKind::Unknown).texts.isEmpty()) return codes;
+  if (const KindFound other = Find(texts, QrCodeKind::OtherCollection); !other.texts.isEmpty()) {
+    codes.warning = QStringLiteral("图片中是%1，不是微信收款码").arg(other.names.join(u'、'));
+    return codes;
+  }
+  const KindFound cards = Find(texts, QrCodeKind::ContactCard);
+  codes.warning = QStringLiteral("图片中是%1，不是收款码").arg(cards.names.join(u'、'));
+  return codes;
+}
+
+}  // namespace plakora

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// What a picture's QR codes make of its posters: refused, warned about, or fine.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plakora {
+
+struct PictureCodes {
+  // The codes every poster must keep readable: the WeChat Pay codes when the picture has any,
+  // else all of them, each text once in reading order.
+  QStringList expected;
+  QString refusal;  // why the picture must never become a poster; empty when it may
+  QString warning;  // what every poster of it is told first; empty when its codes are fine
+};
+
+// Judges the texts of a picture's codes (each once, in reading order); the first rule that
+// matches decides: a paying code is refused; digits that may be one are warned about; a WeChat
+// Pay code is fine; an unknown code is let be; another app's collection code, then a contact
+// or group card, are warned about by name; no code at all is warned about.
+PictureCodes JudgePictureCodes(const QStringList& texts);
+
+}  // namespace plakora
