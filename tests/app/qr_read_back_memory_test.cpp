@@ -26,9 +26,16 @@ struct Poster {
 
 // A 384 × 520 poster of a green picture with its 80-row header, a code unless `code` is null, and
 // a white bar painted over `damage`.
-Poster MakePoster(const QString& amount, const QRectF& code = kCode, const QRect& damage = {}) {
+// The code's modules are `ink` on a quiet zone and picture of `ground`, when both are valid.
+Poster MakePoster(const QString& amount, const QRectF& code = kCode, const QRect& damage = {},
+                  QColor ground = {}, QColor ink = {}) {
   Poster poster{test::GreenPicture(QSize(384, 520)), {}};
-  if (!code.isNull()) test::DrawQrCode(poster.pixels, kPayment, code);
+  if (ground.isValid()) poster.pixels.fill(ground);
+  if (!code.isNull() && ground.isValid()) {
+    test::DrawQrCode(poster.pixels, kPayment, code, test::QrText::Utf8WithEci, ink, ground);
+  } else if (!code.isNull()) {
+    test::DrawQrCode(poster.pixels, kPayment, code);
+  }
   QPainter painter(&poster.pixels);
   painter.fillRect(0, 0, 384, 80, QColor(7, 193, 96));  // the header strip
   // The amount as so many dark strokes, as its digits would change the header.
@@ -63,6 +70,30 @@ TEST(QrReadBackMemory, ChangesNearTheCodeAreReadAgain) {
   EXPECT_EQ(memory.verdict(broken.rows(), broken.jpeg, {kPayment}), kUnreadable);
   const Poster beside = MakePoster("10", kCode, QRect(300, 150, 20, 20));
   EXPECT_EQ(memory.verdict(beside.rows(), {}, {kPayment}), kUnreadable);  // read: no bytes
+}
+
+// The passes for light-on-dark and pale codes reach no further than the others: a new header
+// keeps the verdict, a spot just outside the quiet zone is read again.
+TEST(QrReadBackMemory, ReachHoldsForEveryDesign) {
+  const struct {
+    const char* name;
+    QColor ground, ink;
+  } designs[] = {{"inverted", Qt::black, Qt::white},
+                 {"gold on red", QColor(200, 16, 32), QColor(240, 190, 60)},
+                 {"pale", QColor(250, 250, 250), QColor(215, 215, 215)}};
+  for (const auto& design : designs) {
+    SCOPED_TRACE(design.name);
+    QrReadBackMemory memory;
+    const Poster first = MakePoster("10", kCode, {}, design.ground, design.ink);
+    ASSERT_EQ(memory.verdict(first.rows(), first.jpeg, {kPayment}), kReadable);
+    const Poster second = MakePoster("20", kCode, {}, design.ground, design.ink);
+    EXPECT_EQ(CheckPosterQrCodes(second.jpeg, {kPayment}), kReadable);
+    EXPECT_EQ(memory.verdict(second.rows(), {}, {kPayment}), kReadable);
+    const Poster beside =
+        MakePoster("10", kCode, QRect(300, 150, 20, 20), design.ground, design.ink);
+    ASSERT_NE(beside.pixels, first.pixels);
+    EXPECT_EQ(memory.verdict(beside.rows(), {}, {kPayment}), kUnreadable);  // read: no bytes
+  }
 }
 
 TEST(QrReadBackMemory, ALostCodeVouchesForNothing) {
