@@ -21,13 +21,13 @@ bool AnyInkInRows(const QImage& image, int top, int bottom, int left, int right)
   return false;
 }
 
-// Narrower settings of a caption at one size, widest first: letters a pixel closer, then also
-// condensed, down to three quarters of their width, where figures still read.
-constexpr int kCloseLetterSpacing = -1;
-constexpr int kCondensedStretches[] = {100, 95, 90, 85, 80, 75};
+// Narrower settings of a caption at one size, widest first, down to three quarters of its width,
+// where figures still read. Condensed, not set closer: Qt's PDF writer piles up letters given a
+// negative spacing.
+constexpr int kCondensedStretches[] = {95, 90, 85, 80, 75};
 
 // `font` at the largest pixel size, from its own down to `minimumPixelSize`, at which the ink of
-// `caption` fits the box: at each size as designed, else set closer and narrower.
+// `caption` fits the box: at each size as designed, else condensed.
 std::optional<QFont> FontFittingCaptionClosely(const QString& caption, const QFont& font,
                                                QSize size, Qt::Alignment alignment,
                                                int minimumPixelSize) {
@@ -36,12 +36,11 @@ std::optional<QFont> FontFittingCaptionClosely(const QString& caption, const QFo
     candidate.setPixelSize(pixels);
     if (CaptionInkFits(caption, candidate, size, alignment)) return candidate;
     for (const int stretch : kCondensedStretches) {
-      QFont close = candidate;
-      close.setLetterSpacing(QFont::AbsoluteSpacing, kCloseLetterSpacing);
-      if (stretch != 100) close.setStretch(stretch);
+      QFont condensed = candidate;
+      condensed.setStretch(stretch);
       // Ink is never much narrower than the advance: spare drawing what cannot fit.
-      if (QFontMetrics(close).horizontalAdvance(caption) - pixels / 2 > size.width()) continue;
-      if (CaptionInkFits(caption, close, size, alignment)) return close;
+      if (QFontMetrics(condensed).horizontalAdvance(caption) - pixels / 2 > size.width()) continue;
+      if (CaptionInkFits(caption, condensed, size, alignment)) return condensed;
     }
   }
   return std::nullopt;
@@ -97,8 +96,8 @@ CaptionFit FitCaption(const QString& caption, const QFont& font, Qt::Alignment a
   if (auto fitting = FontFittingCaptions({caption}, font, home.size(), alignment, font.pixelSize()))
     return {home, fitting};
   const QRect wider(room.left(), home.top(), room.width(), home.height());
-  // Setting a caption closer draws it larger; it lets through none that would not fit as
-  // designed at the smallest size, which is as small as text still reads.
+  // Condensing draws a caption larger; it lets through none that would not fit as designed at
+  // the smallest size, which is as small as text still reads.
   QFont smallest = font;
   smallest.setPixelSize(minimumPixelSize);
   if (!CaptionInkFits(caption, smallest, wider.size(), alignment)) return {wider, std::nullopt};

@@ -29,8 +29,8 @@ struct CaptionFit {
 // A caption that fits `home` at the font's own size stays there as it is. One that does not
 // may first widen the label to `room` (centred on it, in the same coordinates; a null room
 // lets it not widen) and only then shrinks, not below `minimumPixelSize`; in the room, at each
-// size its letters may also be set closer and condensed before a smaller size is tried, so that
-// long prices stay as tall as they can. What does not fit as designed at the smallest size does
+// size it may also be condensed before a smaller size is tried, so that long prices stay as
+// tall as they can. What does not fit as designed at the smallest size does
 // not fit.
 CaptionFit FitCaption(const QString& caption, const QFont& font, Qt::Alignment alignment,
                       const QRect& home, const QRect& room, int minimumPixelSize);

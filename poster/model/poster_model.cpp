@@ -106,8 +106,7 @@ PosterModel MakePosterModel(std::shared_ptr<const PosterBackdrop> backdrop, int 
           amount,
           fit.rect,
           fit.font->pixelSize(),
-          stretch == QFont::AnyStretch || stretch == QFont::Unstretched ? 0 : stretch,
-          qRound(fit.font->letterSpacing())};
+          stretch == QFont::AnyStretch || stretch == QFont::Unstretched ? 0 : stretch};
 }
 
 QFont AmountFont(const PosterModel& poster, QFont font) {
@@ -115,9 +114,6 @@ QFont AmountFont(const PosterModel& poster, QFont font) {
   font.setPixelSize(poster.amountPixelSize);
   // Set only when used: an amount at its designed width draws exactly as it always has.
   if (poster.amountStretch != 0) font.setStretch(poster.amountStretch);
-  if (poster.amountLetterSpacing != 0) {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, poster.amountLetterSpacing);
-  }
   return font;
 }
 

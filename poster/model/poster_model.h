@@ -48,9 +48,8 @@ struct PosterModel {
   int device = 1;  // 1 to 5
   QString amount;  // cleaned, as the header shows it
   QRect amountRect;
-  int amountPixelSize = 0;      // 0: too long to draw readably; it shows cut, in the label's font
-  int amountStretch = 0;        // condensed to this percentage; 0: as designed
-  int amountLetterSpacing = 0;  // pixels added between letters
+  int amountPixelSize = 0;  // 0: too long to draw readably; it shows cut, in the label's font
+  int amountStretch = 0;    // condensed to this percentage; 0: as designed
   bool amountFits() const { return amountPixelSize > 0; }
 };
 

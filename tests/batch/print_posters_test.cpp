@@ -227,6 +227,37 @@ class PrintPostersTest : public QObject {
       }
     }
   }
+
+  // A long price is drawn condensed; the PDF keeps it as text, as wide as on the poster file.
+  void aCondensedAmountKeepsItsWidthInThePdf() {
+    QTemporaryDir work;
+    const QString pdf = work.filePath("out/海报.pdf");
+    const BatchRun run = RunBatch(
+        {"--devices", "1", "--amount", "88888", "--out", work.filePath("out"), "--pdf", pdf},
+        work.filePath("home"));
+    QVERIFY2(run.exitCode == 3, qPrintable(run.out + run.err));
+    const QString prefix = work.filePath("page");
+    Run("pdftoppm",
+        {"-scale-to-x", "384", "-scale-to-y", "520", "-png", "-singlefile", pdf, prefix});
+    // The columns between 号设备 and 元付款码 that hold dark ink.
+    const auto inkColumns = [](const QImage& poster) {
+      int left = 384;
+      int right = -1;
+      for (int y = 20; y < 60; ++y) {
+        for (int x = 171; x < 225; ++x) {
+          if (qGray(poster.pixel(x, y)) < 80) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+        }
+      }
+      return right - left + 1;
+    };
+    const int onPoster = inkColumns(QImage(work.filePath("out/1号设备88888元.jpg")));
+    const int onPage = inkColumns(QImage(prefix + ".png"));
+    QVERIFY2(onPoster > 40 && std::abs(onPage - onPoster) <= 3,
+             qPrintable(QString("%1 px on the poster, %2 on the page").arg(onPoster).arg(onPage)));
+  }
 };
 
 int main(int argc, char** argv) {
