@@ -1,0 +1,17 @@
+# SPDX-License-Identifier: MIT
+# Step "build": the zip (scripts/build-windows), the window's tests for Windows and the Linux
+# window to compare with.
+if ! scripts/build-windows 2>&1 | tee "$logs/build-windows.log"; then
+  fail "scripts/build-windows failed"
+fi
+zip="$(tail -n 1 "$logs/build-windows.log")"
+[ -f "$zip" ] || fail "scripts/build-windows named no zip"
+
+scripts/setup wine wine64 fonts-wine xvfb xdotool imagemagick qrencode zbar-tools unzip
+
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# In the compiler cache scripts/build-windows uses.
+CCACHE_DIR="${XDG_CACHE_HOME:-$HOME/.cache}/plakora/windows/ccache" nice -n 19 cmake --build build/windows --target windows_tests -j "${PLAKORA_JOBS:-2}" \
+  >"$logs/windows-tests-build.log" 2>&1 || fail "the tests for Windows did not build: $logs/windows-tests-build.log"
+{ cmake --preset dev && nice -n 19 cmake --build --preset dev --target plakora -j "${PLAKORA_JOBS:-2}"; } \
+  >"$logs/linux-build.log" 2>&1 || fail "the Linux window did not build: $logs/linux-build.log"
