@@ -30,9 +30,13 @@ namespace {
 using namespace plakora;
 using namespace plakora::batch;
 
-int Refuse(const QString& error) {
-  PrintError(QStringLiteral("plakora-batch: %1\n用 plakora-batch --help 查看用法。\n").arg(error));
+int RefuseWithoutUsage(const QString& error) {
+  PrintError(QStringLiteral("plakora-batch: %1\n").arg(error));
   return kExitBadArguments;
+}
+
+int Refuse(const QString& error) {
+  return RefuseWithoutUsage(error + QStringLiteral("\n用 plakora-batch --help 查看用法。"));
 }
 
 QtMessageHandler qtHandler = nullptr;
@@ -96,7 +100,9 @@ int Run(const BatchOptions& options) {
   }
   const LoadedBackdrop picture = LoadBackdrop(options.picture, print);
   if (!picture.failure.isEmpty()) {
-    return Refuse(QStringLiteral("--picture “%1”：%2").arg(options.picture, picture.failure));
+    // The arguments were right: the picture itself cannot make a poster.
+    return RefuseWithoutUsage(
+        QStringLiteral("--picture “%1”：%2").arg(options.picture, picture.failure));
   }
   if (!QDir().mkpath(folder)) return Refuse(outArgument + QStringLiteral("：无法创建文件夹"));
 

@@ -527,7 +527,9 @@ class BatchProcessTest : public QObject {
     QVERIFY(run.out.isEmpty());
     const QString expected = "plakora-batch: " + QString(message).replace("{dir}", dir);
     QVERIFY2(run.err.contains(expected), qPrintable(run.err));
-    QVERIFY(run.err.contains("用 plakora-batch --help 查看用法。"));
+    // Usage helps with a mistake in the arguments, not with a picture that cannot be used.
+    QCOMPARE(run.err.contains("用 plakora-batch --help 查看用法。"),
+             !message.startsWith("--picture “"));
     QCOMPARE(FilesBelow(work.path()), before);
   }
 
