@@ -8,7 +8,8 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
-#include <thread>
+#include <QThread>
+#include <memory>
 
 #include "app/poster/widget_window_capture.h"
 #include "app/window/main_window.h"
@@ -132,10 +133,14 @@ class PosterRendererTest : public QObject {
     };
     const auto drawInAFreshThread = [&](int times) {
       std::vector<Drawn> drawn(static_cast<std::size_t>(times));
-      std::thread([&] {
+      // A Qt thread, as the batch's pool uses: on Windows, text drawn in a thread Qt did not
+      // start crashed.
+      const std::unique_ptr<QThread> thread(QThread::create([&] {
         for (Drawn& each : drawn)
           each = {PaintedPoster(poster, scale), RenderPoster(poster, scale)};
-      }).join();
+      }));
+      thread->start();
+      thread->wait();
       return drawn;
     };
     const std::vector<Drawn> first = drawInAFreshThread(2);
