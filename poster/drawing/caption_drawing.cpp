@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "caption_drawing.h"
 
+#include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -33,17 +34,25 @@ struct HaloKey {
   bool operator==(const HaloKey&) const = default;
 };
 
-// Every poster of a picture has the same caption: each thread keeps the halos it made last,
-// for posters and for their PDF pages drawn in turn, which also lets a PDF hold one picture of
-// it for all its pages.
-const QImage& Halo(const HaloKey& key, const QFont& font, double scale) {
+// Every poster of a picture has the same caption: the process keeps the halos made last, for
+// posters drawn on any thread and for their PDF pages, which also lets a PDF hold one picture of
+// it for all its pages. Process-wide rather than per thread, so no cache dies with a thread.
+QImage Halo(const HaloKey& key, const QFont& font, double scale) {
   struct Made {
     HaloKey key;
     QImage halo;
   };
-  thread_local std::deque<Made> made;
-  for (const Made& each : made) {
-    if (each.key == key) return each.halo;
+  static QMutex guard;
+  static std::deque<Made> made;
+  const auto find = [&key]() -> const Made* {
+    for (const Made& each : made) {
+      if (each.key == key) return &each;
+    }
+    return nullptr;
+  };
+  {
+    const QMutexLocker locked(&guard);
+    if (const Made* each = find()) return each->halo;
   }
   QImage ink(static_cast<int>(std::ceil(key.inked.right())),
              static_cast<int>(std::ceil(key.inked.bottom())), QImage::Format_ARGB32_Premultiplied);
@@ -53,9 +62,14 @@ const QImage& Halo(const HaloKey& key, const QFont& font, double scale) {
     inkPainter.setTransform(key.toInk);
     DrawCaption(inkPainter, key.rect, key.caption, font, Qt::black, key.alignment);
   }
+  const QImage halo = HaloAroundInk(ink, kHaloWidth * scale, kHaloOpacity);
+  const QMutexLocker locked(&guard);
+  // Another thread may have made the same halo meanwhile: its copy is kept, so every page of a
+  // PDF refers to one picture.
+  if (const Made* each = find()) return each->halo;
   if (made.size() == 4) made.pop_front();
-  made.push_back({key, HaloAroundInk(ink, kHaloWidth * scale, kHaloOpacity)});
-  return made.back().halo;
+  made.push_back({key, halo});
+  return halo;
 }
 
 }  // namespace
@@ -86,7 +100,7 @@ void DrawCaptionHalo(QPainter& painter, const QRect& rect, const QString& captio
                       static_cast<int>(std::floor(corner.y())));
   const QTransform toInk = (onPixels ? toDevice : QTransform::fromScale(scale, scale)) *
                            QTransform::fromTranslate(-origin.x(), -origin.y());
-  const QImage& halo =
+  const QImage halo =
       Halo({caption, font.key(), alignment, rect, toInk, toInk.mapRect(area)}, font, scale);
 
   painter.save();

@@ -2,12 +2,19 @@
 #include "poster_outcome.h"
 
 namespace plakora {
+namespace {
+
+// Warnings read as one sentence, the first first; an empty one says nothing.
+QString JoinedWarnings(QStringList warnings) {
+  warnings.removeAll(QString());
+  return warnings.join(u'，');
+}
+
+}  // namespace
 
 QString QrCodeWarning(const PictureCodes& codes, PosterQrVerdict verdict) {
   // What the codes are comes before how the poster keeps them.
-  QStringList warnings{codes.warning, PosterQrNote(verdict)};
-  warnings.removeAll(QString());
-  return warnings.join(u'，');
+  return JoinedWarnings({codes.warning, PosterQrNote(verdict)});
 }
 
 PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
@@ -18,9 +25,8 @@ PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
   outcome.failure = result.error;
   if (result.ok()) {
     // The amount first: it is what the merchant just typed.
-    QStringList warnings{result.amountWarning, QrCodeWarning(codes, result.qrVerdict)};
-    warnings.removeAll(QString());
-    outcome.warning = warnings.join(u'，');
+    outcome.warning =
+        JoinedWarnings({result.amountWarning, QrCodeWarning(codes, result.qrVerdict)});
   }
   return outcome;
 }

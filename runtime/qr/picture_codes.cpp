@@ -12,13 +12,17 @@ struct KindFound {
   QStringList names;
 };
 
-KindFound Find(const QStringList& texts, QrCodeKind kind) {
+struct ClassedCode {
+  QString text;
+  QrCodeClass code;
+};
+
+KindFound Find(const QList<ClassedCode>& classed, QrCodeKind kind) {
   KindFound found;
-  for (const QString& text : texts) {
-    const QrCodeClass code = ClassifyQrCode(text);
-    if (code.kind != kind) continue;
-    found.texts.append(text);
-    if (!found.names.contains(code.name)) found.names.append(code.name);
+  for (const ClassedCode& each : classed) {
+    if (each.code.kind != kind) continue;
+    found.texts.append(each.text);
+    if (!found.names.contains(each.code.name)) found.names.append(each.code.name);
   }
   return found;
 }
@@ -31,25 +35,27 @@ PictureCodes JudgePictureCodes(const QStringList& texts) {
     codes.warning = QStringLiteral("图片中没有二维码");
     return codes;
   }
-  if (!Find(texts, QrCodeKind::PayingCode).texts.isEmpty()) {
+  QList<ClassedCode> classed;
+  for (const QString& text : texts) classed.append({text, ClassifyQrCode(text)});
+  if (!Find(classed, QrCodeKind::PayingCode).texts.isEmpty()) {
     // Printed, it hands the merchant's own wallet to whoever scans it.
     codes.refusal = QStringLiteral("这是顾客付钱用的付款码，不是收款码，请勿给他人看");
     return codes;
   }
-  if (!Find(texts, QrCodeKind::MaybePayingCode).texts.isEmpty()) {
+  if (!Find(classed, QrCodeKind::MaybePayingCode).texts.isEmpty()) {
     codes.warning = QStringLiteral("图片中可能是付款码，请勿给他人看");
     return codes;
   }
-  if (const KindFound pay = Find(texts, QrCodeKind::WeChatPay); !pay.texts.isEmpty()) {
+  if (const KindFound pay = Find(classed, QrCodeKind::WeChatPay); !pay.texts.isEmpty()) {
     codes.expected = pay.texts;
     return codes;
   }
-  if (!Find(texts, QrCodeKind::Unknown).texts.isEmpty()) return codes;
-  if (const KindFound other = Find(texts, QrCodeKind::OtherCollection); !other.texts.isEmpty()) {
+  if (!Find(classed, QrCodeKind::Unknown).texts.isEmpty()) return codes;
+  if (const KindFound other = Find(classed, QrCodeKind::OtherCollection); !other.texts.isEmpty()) {
     codes.warning = QStringLiteral("图片中是%1，不是微信收款码").arg(other.names.join(u'、'));
     return codes;
   }
-  const KindFound cards = Find(texts, QrCodeKind::ContactCard);
+  const KindFound cards = Find(classed, QrCodeKind::ContactCard);
   codes.warning = QStringLiteral("图片中是%1，不是收款码").arg(cards.names.join(u'、'));
   return codes;
 }

@@ -44,6 +44,23 @@ struct RedWindow {
 
 void PutOnClipboard(QMimeData* mime) { QGuiApplication::clipboard()->setMimeData(mime); }
 
+// What a desktop leaves on the clipboard when `copied` is copied: a blue picture, the file
+// `blue` holding one (with or without its link or path as text), a folder, or a link alone.
+QMimeData* CopiedFrom(const QString& copied, const QString& blue, const QString& folder) {
+  auto* mime = new QMimeData;
+  if (copied == "picture") mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG"));
+  if (copied.startsWith("file") || copied == "path") mime->setUrls({QUrl::fromLocalFile(blue)});
+  if (copied == "file and link" || copied == "link") {
+    mime->setText(QUrl::fromLocalFile(blue).toString());
+  }
+  if (copied == "path") mime->setText(QDir::toNativeSeparators(blue) + "\n");
+  if (copied == "folder") {
+    mime->setUrls({QUrl::fromLocalFile(folder)});
+    mime->setText(QUrl::fromLocalFile(folder).toString());
+  }
+  return mime;
+}
+
 }  // namespace
 
 class PicturePasteTest : public QObject {
@@ -152,13 +169,7 @@ class PicturePasteTest : public QObject {
     MainWindow& window = red.window;
     const QString blue = red.dir.filePath("blue.png");
     QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
-    auto* mime = new QMimeData;
-    if (clipboard == "file") {
-      mime->setUrls({QUrl::fromLocalFile(blue)});
-    } else {
-      mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG"));
-    }
-    PutOnClipboard(mime);
+    PutOnClipboard(CopiedFrom(clipboard, blue, red.dir.filePath("folder")));
 
     TypeAmount(window, "25");
     QCOMPARE(QApplication::focusWidget(), window.amountEdit());
@@ -185,7 +196,7 @@ class PicturePasteTest : public QObject {
     QTest::addColumn<QString>("status");
     QTest::newRow("picture") << "picture"
                              << "blue" << kPasted;
-    QTest::newRow("copied file, its link as text") << "file"
+    QTest::newRow("copied file, its link as text") << "file and link"
                                                    << "blue"
                                                    << "已载入 blue.png";
     QTest::newRow("copied file, its path as text") << "path"
@@ -209,18 +220,7 @@ class PicturePasteTest : public QObject {
     QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
     const QString folder = red.dir.filePath("folder");
     QVERIFY(QDir().mkpath(folder));
-    auto* mime = new QMimeData;
-    if (clipboard == "picture") mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG"));
-    if (clipboard == "file" || clipboard == "path") mime->setUrls({QUrl::fromLocalFile(blue)});
-    if (clipboard == "file" || clipboard == "link") {
-      mime->setText(QUrl::fromLocalFile(blue).toString());
-    }
-    if (clipboard == "path") mime->setText(QDir::toNativeSeparators(blue) + "\n");
-    if (clipboard == "folder") {
-      mime->setUrls({QUrl::fromLocalFile(folder)});
-      mime->setText(QUrl::fromLocalFile(folder).toString());
-    }
-    PutOnClipboard(mime);
+    PutOnClipboard(CopiedFrom(clipboard, blue, folder));
     TypeAmount(window, "25");
     QTest::keySequence(window.amountEdit(), QKeySequence(Qt::ControlModifier | Qt::Key_V));
     QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));

@@ -124,9 +124,6 @@ class PosterRendererTest : public QObject {
     QTest::newRow("print") << 3;
   }
   void aThreadsFirstHaloedPosterIsLikeItsLater() {
-#ifdef Q_OS_WIN
-    QSKIP("Under Wine this test crashes at times in the thread it starts; under investigation");
-#endif
     QFETCH(int, scale);
     const auto backdrop = HaloedBackdrop(scale);
     QVERIFY(backdrop->captionHalo);
