@@ -150,6 +150,44 @@ class PosterRendererTest : public QObject {
     // Another thread's first, once this one has drawn its own.
     QCOMPARE(drawInAFreshThread(1)[0].painted, first[0].painted);
   }
+
+  // Print posters made by two threads at once are those made one by one: the amount's glyphs
+  // once depended on what the threads had drawn, so two print runs of the same orders differed.
+  void printPostersMadeAtOnceAreThoseMadeOneByOne() {
+    const auto backdrop = HaloedBackdrop(4);
+    const QImage background = RenderPosterBackground(*backdrop, 4);
+    struct Order {
+      int device;
+      const char* amount;
+    };
+    std::vector<Order> orders;
+    for (int device = 0; device < 5; ++device) {
+      for (const char* amount : {"10", "99", "25", "88888", "199.99"})
+        orders.push_back({device, amount});
+    }
+    const auto makeInThreads = [&](int count) {
+      std::vector<QImage> made(orders.size());
+      std::vector<std::unique_ptr<QThread>> threads;
+      for (int t = 0; t < count; ++t) {
+        threads.emplace_back(QThread::create([&, t] {
+          for (std::size_t i = static_cast<std::size_t>(t); i < orders.size();
+               i += static_cast<std::size_t>(count)) {
+            made[i] = RenderPoster(MakePosterModel(backdrop, orders[i].device, orders[i].amount),
+                                   background);
+          }
+        }));
+      }
+      for (const auto& thread : threads) thread->start();
+      for (const auto& thread : threads) thread->wait();
+      return made;
+    };
+    const std::vector<QImage> oneByOne = makeInThreads(1);
+    for (int run = 0; run < 3; ++run) {
+      const std::vector<QImage> atOnce = makeInThreads(2);
+      for (std::size_t i = 0; i < orders.size(); ++i)
+        QVERIFY2(atOnce[i] == oneByOne[i], orders[i].amount);
+    }
+  }
 };
 
 }  // namespace plakora
