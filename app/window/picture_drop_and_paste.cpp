@@ -2,10 +2,13 @@
 #include "picture_drop_and_paste.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
 
@@ -27,16 +30,29 @@ PictureDropAndPaste::PictureDropAndPaste(MainWindow* window) : QObject(window), 
   new QShortcut(QKeySequence::Paste, window, this, &PictureDropAndPaste::paste);
 }
 
+namespace {
+
+// Whether a paste in an edit box is the window's paste of a picture rather than the box's own
+// paste of text (or of nothing).
+bool PastesPictureInEditBox() {
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  return mime != nullptr && !HoldsTextOfItsOwn(*mime) &&
+         (mime->hasUrls() || mime->hasImage() || mime->hasText() || HoldsPicture(*mime));
+}
+
+}  // namespace
+
 bool PictureDropAndPaste::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr &&
+  auto* editBox = qobject_cast<QLineEdit*>(watched);
+  if (type == QEvent::KeyPress && editBox != nullptr &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    if (mime == nullptr || HoldsTextOfItsOwn(*mime) ||
-        !(mime->hasUrls() || mime->hasImage() || mime->hasText() || HoldsPicture(*mime))) {
-      return false;  // the box pastes its text, or nothing
-    }
+    if (!PastesPictureInEditBox()) return false;
     paste();
+    return true;
+  }
+  if (type == QEvent::ContextMenu && editBox != nullptr) {
+    showEditBoxMenu(*editBox, static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
@@ -52,6 +68,23 @@ bool PictureDropAndPaste::eventFilter(QObject* watched, QEvent* event) {
   drop->accept();
   if (type == QEvent::Drop) OpenHandedPicture(*window_, *mime, QStringLiteral("拖入的图片"));
   return true;
+}
+
+void PictureDropAndPaste::showEditBoxMenu(QLineEdit& editBox, const QPoint& at) {
+  QMenu* menu = editBox.createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's 粘贴 does what the keys do: a copied picture file loads, its link is not typed.
+  if (PastesPictureInEditBox()) {
+    // Qt names its actions only by their (translated) texts.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+      if (action->text().section(u'\t', 0, 0) != pasteText) continue;
+      action->disconnect();
+      action->setEnabled(true);
+      connect(action, &QAction::triggered, this, &PictureDropAndPaste::paste);
+    }
+  }
+  menu->popup(at);
 }
 
 void PictureDropAndPaste::paste() {

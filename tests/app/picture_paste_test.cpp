@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures pasted into the window with Ctrl+V or Shift+Insert, as chat programs, screenshot
 // tools and file managers leave them on the clipboard.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -227,6 +228,52 @@ class PicturePasteTest : public QObject {
     QCOMPARE(ShownColour(window), shown);
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(window.amountEdit()->text(), QString("25"));
+  }
+
+  // The amount box's own menu pastes as its keys do: a copied picture file loads, and text of
+  // its own is typed.
+  void theAmountBoxMenuPastesAsItsKeys_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("copied file, its link as text") << "file and link"
+                                                   << "blue"
+                                                   << "25";
+    QTest::newRow("picture") << "picture"
+                             << "blue"
+                             << "25";
+    QTest::newRow("text") << "text"
+                          << "red"
+                          << "2599";
+  }
+  void theAmountBoxMenuPastesAsItsKeys() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+    QFETCH(QString, amount);
+    RedWindow red;
+    QVERIFY(red.ready());
+    MainWindow& window = red.window;
+    const QString blue = red.dir.filePath("blue.png");
+    QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
+    QMimeData* mime = CopiedFrom(clipboard, blue, red.dir.filePath("folder"));
+    if (clipboard == "text") mime->setText("99");
+    PutOnClipboard(mime);
+    TypeAmount(window, "25");
+    QLineEdit* box = window.amountEdit();
+    const QPoint inside = box->rect().center();
+    QTest::mouseClick(box->window()->windowHandle(), Qt::RightButton, {},
+                      box->mapTo(box->window(), inside));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QAction* pasteAction = nullptr;
+    for (QAction* action : QApplication::activePopupWidget()->actions()) {
+      if (action->text().startsWith(QLineEdit::tr("&Paste"))) pasteAction = action;
+    }
+    QVERIFY(pasteAction != nullptr);
+    QVERIFY(pasteAction->isEnabled());
+    pasteAction->trigger();
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(ShownColour(window), shown);
+    QCOMPARE(box->text(), amount);
   }
 
   // In an edit box the keys paste text, whatever else the clipboard holds.
