@@ -189,31 +189,38 @@ class PicturePasteTest : public QObject {
     QCOMPARE(window.amountEdit()->text(), QString("25"));
   }
 
-  // Ctrl+V in the amount box with a picture and no text of its own: the picture loads, and no
-  // file's link is typed into the amount.
+  // Ctrl+V in the amount box, or its menu's 粘贴, with a picture and no text of its own: the
+  // picture loads, and no file's link is typed into the amount; text of its own is typed.
   void pastingAPictureInTheAmountBoxLoadsIt_data() {
     QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("byMenu");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("status");
-    QTest::newRow("picture") << "picture"
-                             << "blue" << kPasted;
-    QTest::newRow("copied file, its link as text") << "file and link"
-                                                   << "blue"
-                                                   << "已载入 blue.png";
-    QTest::newRow("copied file, its path as text") << "path"
-                                                   << "blue"
-                                                   << "已载入 blue.png";
-    QTest::newRow("copied folder, its link as text") << "folder"
-                                                     << "red"
-                                                     << "载入失败 -> 剪贴板，其中没有图片";
-    QTest::newRow("a file's link alone") << "link"
-                                         << "red"
-                                         << "载入失败 -> 剪贴板，其中没有图片";
+    QTest::addColumn<QString>("amount");
+    const QString noPicture = "载入失败 -> 剪贴板，其中没有图片";
+    for (const bool byMenu : {false, true}) {
+      const char* how = byMenu ? ", by the menu" : "";
+      QTest::addRow("picture%s", how) << "picture" << byMenu << "blue" << kPasted << "25";
+      QTest::addRow("copied file, its link as text%s", how) << "file and link" << byMenu << "blue"
+                                                            << "已载入 blue.png"
+                                                            << "25";
+    }
+    // The keys' way with text of its own is pastingInAnEditBoxPastesText.
+    QTest::newRow("text of its own, by the menu")
+        << "text" << true << "red" << kRedLoaded << "2599";
+    QTest::newRow("copied file, its path as text") << "path" << false << "blue"
+                                                   << "已载入 blue.png"
+                                                   << "25";
+    QTest::newRow("copied folder, its link as text")
+        << "folder" << false << "red" << noPicture << "25";
+    QTest::newRow("a file's link alone") << "link" << false << "red" << noPicture << "25";
   }
   void pastingAPictureInTheAmountBoxLoadsIt() {
     QFETCH(QString, clipboard);
+    QFETCH(bool, byMenu);
     QFETCH(QString, shown);
     QFETCH(QString, status);
+    QFETCH(QString, amount);
     RedWindow red;
     QVERIFY(red.ready());
     MainWindow& window = red.window;
@@ -221,58 +228,31 @@ class PicturePasteTest : public QObject {
     QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
     const QString folder = red.dir.filePath("folder");
     QVERIFY(QDir().mkpath(folder));
-    PutOnClipboard(CopiedFrom(clipboard, blue, folder));
-    TypeAmount(window, "25");
-    QTest::keySequence(window.amountEdit(), QKeySequence(Qt::ControlModifier | Qt::Key_V));
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
-    QCOMPARE(ShownColour(window), shown);
-    QCOMPARE(window.statusEdit()->text(), status);
-    QCOMPARE(window.amountEdit()->text(), QString("25"));
-  }
-
-  // The amount box's own menu pastes as its keys do: a copied picture file loads, and text of
-  // its own is typed.
-  void theAmountBoxMenuPastesAsItsKeys_data() {
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("amount");
-    QTest::newRow("copied file, its link as text") << "file and link"
-                                                   << "blue"
-                                                   << "25";
-    QTest::newRow("picture") << "picture"
-                             << "blue"
-                             << "25";
-    QTest::newRow("text") << "text"
-                          << "red"
-                          << "2599";
-  }
-  void theAmountBoxMenuPastesAsItsKeys() {
-    QFETCH(QString, clipboard);
-    QFETCH(QString, shown);
-    QFETCH(QString, amount);
-    RedWindow red;
-    QVERIFY(red.ready());
-    MainWindow& window = red.window;
-    const QString blue = red.dir.filePath("blue.png");
-    QVERIFY(WriteFile(blue, SolidPictureBytes(Qt::blue, "PNG")));
-    QMimeData* mime = CopiedFrom(clipboard, blue, red.dir.filePath("folder"));
-    if (clipboard == "text") mime->setText("99");
+    QMimeData* mime = CopiedFrom(clipboard, blue, folder);
+    if (clipboard == "text") {
+      mime->setText("99");
+      mime->setData("image/png", SolidPictureBytes(Qt::blue, "PNG"));
+    }
     PutOnClipboard(mime);
     TypeAmount(window, "25");
     QLineEdit* box = window.amountEdit();
-    const QPoint inside = box->rect().center();
-    QTest::mouseClick(box->window()->windowHandle(), Qt::RightButton, {},
-                      box->mapTo(box->window(), inside));
-    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-    QAction* pasteAction = nullptr;
-    for (QAction* action : QApplication::activePopupWidget()->actions()) {
-      if (action->text().startsWith(QLineEdit::tr("&Paste"))) pasteAction = action;
+    if (byMenu) {
+      // A right click opens the box's own menu, whose 粘贴 is clicked.
+      QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                        box->mapTo(&window, box->rect().center()));
+      QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+      QAction* paste = nullptr;
+      for (QAction* action : QApplication::activePopupWidget()->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+      }
+      QVERIFY(paste != nullptr && paste->isEnabled());
+      paste->trigger();
+    } else {
+      QTest::keySequence(box, QKeySequence(Qt::ControlModifier | Qt::Key_V));
     }
-    QVERIFY(pasteAction != nullptr);
-    QVERIFY(pasteAction->isEnabled());
-    pasteAction->trigger();
     QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
     QCOMPARE(ShownColour(window), shown);
+    QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(box->text(), amount);
   }
 
