@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
-#include <iterator>
 
 #include "embedded_faces.h"
 #include "platform_features.h"
@@ -78,19 +77,15 @@ ChosenFaces ChooseFaces(FontName name) {
   return chosen;
 }
 
-constexpr FontName kFontNames[] = {FontName::DefaultGui, FontName::LargeControlText,
-                                   FontName::DeviceDigit, FontName::AmountFigure,
-                                   FontName::Caption};
-
 }  // namespace
 
 QFont MakeFont(FontName name) {
   // Chosen once: asking the font database costs a fontconfig lookup, and every poster makes
   // its fonts afresh.
   static const auto kChosen = [] {
-    std::array<ChosenFaces, std::size(kFontNames)> chosen;
-    for (const FontName font : kFontNames)
-      chosen.at(static_cast<std::size_t>(font)) = ChooseFaces(font);
+    std::array<ChosenFaces, kFontNameCount> chosen;
+    for (std::size_t font = 0; font < kFontNameCount; ++font)
+      chosen.at(font) = ChooseFaces(static_cast<FontName>(font));
     return chosen;
   }();
   const ChosenFaces& chosen = kChosen.at(static_cast<std::size_t>(name));
