@@ -38,7 +38,7 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   std::optional<QApplication> app(std::in_place, qtArgc, qtArgv);
   // On a screen too small for the window at the display's scale, the window comes at the
   // largest scale at which it fits; Qt takes a scale only as the application starts.
-  if (const auto factor = WindowFittingScaleFactor(MainWindowDescription().outerSize)) {
+  if (const auto factor = WindowFittingScaleFactor(MainWindowDescription().clientSize)) {
     app.reset();
     ApplyScaleFactor(*factor);
     app.emplace(qtArgc, qtArgv);
@@ -57,6 +57,8 @@ void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   window->show();
   OpenArgumentPicture(*window, picturePaths);
   const int exitCode = QApplication::exec();
+  // A poster being written is finished, so that no temporary file stays behind.
+  window->finishPosterWrite();
   // A picture may still be loading or searched for codes on another thread; neither may hold
   // up the end, so the process ends here rather than by unwinding.
   std::fflush(nullptr);

@@ -9,6 +9,7 @@
 
 #include "device_numbers.h"
 #include "imaging/poster_geometry.h"
+#include "poster/layout/default_amount.h"
 #include "poster/model/amount_text.h"
 
 namespace plakora::batch {
@@ -290,7 +291,7 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
   if (options.devices.isEmpty()) {
     for (int device = kFirstDevice; device <= kLastDevice; ++device) options.devices.append(device);
   }
-  if (options.amounts.isEmpty()) options.amounts.append(QStringLiteral("10"));
+  if (options.amounts.isEmpty()) options.amounts.append(QString::fromUtf8(kDefaultAmount));
   return parsed;
 }
 

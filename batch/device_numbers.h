@@ -5,10 +5,12 @@
 #include <QString>
 #include <variant>
 
+#include "poster/layout/device_texts.h"
+
 namespace plakora::batch {
 
 inline constexpr int kFirstDevice = 1;
-inline constexpr int kLastDevice = 5;
+inline constexpr int kLastDevice = kDeviceCount;
 
 // Device numbers as written after --devices: numbers and ranges of 1 to 5 separated by
 // commas ("1-3,5"), in the order written, each once. The error says why the text is none.

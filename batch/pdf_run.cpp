@@ -11,7 +11,6 @@
 
 #include "imaging/poster_geometry.h"
 #include "poster/drawing/poster_renderer.h"
-#include "poster/model/amount_text.h"
 #include "poster_pdf.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/qr/poster_qr_check.h"
@@ -52,7 +51,7 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
   for (qsizetype i = 0; i < orders.size(); ++i) {
     if (!outcomes[i].written()) continue;
     const PosterModel poster =
-        MakePosterModel(picture.backdrop, orders[i].device, CleanAmount(orders[i].typedAmount));
+        MakePosterModel(picture.backdrop, orders[i].device, orders[i].amount);
     pdf.addPage([&poster](QPainter& painter) { PaintPoster(painter, poster); });
     if (expected.isEmpty()) continue;  // the posters' own warnings already say so
     warnings.emplace_back();

@@ -21,7 +21,7 @@ struct LoadedBackdrop {
   QString printFailure;
 };
 
-// Loads `picture` as the window does, through its loader, or keeps the built-in picture when
+// Loads `picture` as the window does, through its session, or keeps the built-in picture when
 // it is empty; at `print`'s scale, or for screens. Waits for the picture and its codes.
 LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureScale> print);
 

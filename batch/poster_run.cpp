@@ -3,13 +3,11 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSet>
 #include <QThreadPool>
 #include <mutex>
 #include <vector>
 
 #include "poster/drawing/poster_renderer.h"
-#include "poster/layout/device_texts.h"
 #include "poster/model/amount_text.h"
 #include "poster/output/generate_poster.h"
 #include "poster/output/poster_names.h"
@@ -20,12 +18,9 @@ namespace plakora::batch {
 
 QList<PosterOrder> PosterOrders(const BatchOptions& options) {
   QStringList amounts;
-  QSet<QString> cleaned;
   for (const QString& typed : options.amounts) {
-    if (!cleaned.contains(CleanAmount(typed))) {
-      cleaned.insert(CleanAmount(typed));
-      amounts.append(typed);
-    }
+    const QString amount = CleanAmount(typed);
+    if (!amounts.contains(amount)) amounts.append(amount);
   }
   QList<PosterOrder> orders;
   for (const int device : options.devices) {
@@ -42,11 +37,8 @@ QList<PosterOutcome> FailedPosters(const QList<PosterOrder>& orders, const QStri
                                    const std::function<void(const PosterOutcome&)>& made) {
   QList<PosterOutcome> outcomes;
   for (const PosterOrder& order : orders) {
-    const QString deviceText =
-        QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(order.device - 1)]);
-    const QString amount = CleanAmount(order.typedAmount);
-    outcomes.append({PosterBaseName(deviceText, amount),
-                     QDir(folder).filePath(PosterFileName(deviceText, amount)),
+    outcomes.append({PosterBaseName(order.deviceText(), order.amount),
+                     QDir(folder).filePath(PosterFileName(order.deviceText(), order.amount)),
                      reason,
                      {}});
     if (made) made(outcomes.back());
@@ -84,12 +76,9 @@ QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<Post
   for (std::size_t i = 0; i < names.size(); ++i) {
     pool.start([&, i] {
       const PosterOrder& order = orders[static_cast<qsizetype>(i)];
-      const QString deviceText =
-          QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(order.device - 1)]);
-      const QString amount = CleanAmount(order.typedAmount);
-      const PosterModel poster = MakePosterModel(picture.backdrop, order.device, amount);
-      const CapturedPoster captured =
-          DrawPoster(poster, background, {folder, deviceText, amount, expected, size});
+      const PosterModel poster = MakePosterModel(picture.backdrop, order.device, order.amount);
+      const CapturedPoster captured = DrawPoster(
+          poster, background, {folder, order.deviceText(), order.amount, expected, size});
       names[i] = captured.name;
       results[i] = FinishPoster(captured, expected, stage, &readBack);
       tell(i);

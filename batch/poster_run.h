@@ -7,18 +7,13 @@
 
 #include "batch_arguments.h"
 #include "poster/output/poster_outcome.h"
+#include "poster/session/poster_order.h"
 #include "poster_backdrop.h"
 
 namespace plakora::batch {
 
-// One poster to make: the device as numbered 1 to 5 and the amount as typed.
-struct PosterOrder {
-  int device = 1;
-  QString typedAmount;
-};
-
-// Every device with every amount, device by device; amounts that the window would clean to
-// the same text are made once.
+// Every device with every amount, cleaned as the window cleans it, device by device; amounts
+// that clean to the same text are made once.
 QList<PosterOrder> PosterOrders(const BatchOptions& options);
 
 // Makes each poster as the window would, had the user chosen the device, typed the amount and

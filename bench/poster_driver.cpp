@@ -104,7 +104,6 @@ int main(int argc, char** argv) {
   ticker.start(1);
   sinceTick.start();
 
-  const QString statusBefore = window.statusEdit()->text();
   window.loadPictureButton()->click();
   if (closeDuringLoad) {
     QElapsedTimer closing;
@@ -116,7 +115,8 @@ int main(int argc, char** argv) {
     std::_Exit(0);
   }
   WaitUntilIdle(window);
-  if (window.statusEdit()->text() != statusBefore) return Fail(window.statusEdit()->text());
+  // A good load says "已载入 <name>".
+  if (!window.loadFailure().isEmpty()) return Fail(window.statusEdit()->text());
   const double loadedMs = Ms(timer);
 
   for (int i = 0; i < count; ++i) {

@@ -10,6 +10,9 @@ namespace plakora {
 // pixels at the top, frame and caption bar together, whatever frame the system draws.
 inline constexpr std::int32_t kFrameWidth = 3;
 inline constexpr std::int32_t kFrameTop = 25;
+// What the frame adds to the client area's size.
+inline constexpr std::int32_t kFrameExtraWidth = 2 * kFrameWidth;
+inline constexpr std::int32_t kFrameExtraHeight = kFrameTop + kFrameWidth;
 
 // The poster is the client area's top-left 384 × 520.
 inline constexpr std::int32_t kPosterWidth = 384;

@@ -43,7 +43,7 @@ void PaintFrame(QPainter& painter, const QWidget& window, const QSize& outer) {
 PixelSize WidgetWindowCapture::OuterSize() const {
   if (window_.isNull()) return {};
   const QSize client = window_->size();
-  return {client.width() + 2 * kFrameWidth, client.height() + kFrameTop + kFrameWidth};
+  return {client.width() + kFrameExtraWidth, client.height() + kFrameExtraHeight};
 }
 
 bool WidgetWindowCapture::PrintInto(std::uint8_t* pixels, const PixelRect& area,
@@ -60,7 +60,7 @@ bool WidgetWindowCapture::PrintInto(std::uint8_t* pixels, const PixelRect& area,
   if (!client.contains(wanted)) {
     painter.save();
     painter.translate(-wanted.topLeft());
-    const QSize outer = window_->size() + QSize(2 * kFrameWidth, kFrameTop + kFrameWidth);
+    const QSize outer = window_->size() + QSize(kFrameExtraWidth, kFrameExtraHeight);
     PaintFrame(painter, *window_, outer);
     painter.restore();
   }

@@ -8,18 +8,18 @@
 namespace plakora {
 namespace {
 
-// A real title bar and the borders around it are taller than the window's own frame.
-constexpr QSize kSystemFrameAllowance{16, 40};
+// The title bar and borders the system draws around the client area, at their largest at 100 %.
+constexpr QSize kSystemFrame{16, 40};
 
 }  // namespace
 
-std::optional<double> WindowFittingScaleFactor(QSize outerSize) {
+std::optional<double> WindowFittingScaleFactor(QSize clientSize) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return std::nullopt;
   const double scale = screen->devicePixelRatio();
   // In device pixels, which do not change with the scale.
   const QSizeF available = QSizeF(screen->availableGeometry().size()) * scale;
-  const QSizeF needed = outerSize + kSystemFrameAllowance;
+  const QSizeF needed = clientSize + kSystemFrame;
   const double fitting =
       std::min(available.width() / needed.width(), available.height() / needed.height());
   if (fitting >= scale || scale <= 1) return std::nullopt;

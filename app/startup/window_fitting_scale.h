@@ -6,10 +6,11 @@
 
 namespace plakora {
 
-// By how much the display scale must shrink so that a window of `outerSize` (at 100 %, frame
-// included) fits the primary screen's available area: the largest scale, not below 100 %, at
-// which it does. Nothing when it fits as it is. A QGuiApplication must exist.
-std::optional<double> WindowFittingScaleFactor(QSize outerSize);
+// By how much the display scale must shrink so that a window whose client area is `clientSize`
+// (at 100 %), with the system's frame around it, fits the primary screen's available area: the
+// largest scale, not below 100 %, at which it does. Nothing when it fits as it is. A
+// QGuiApplication must exist.
+std::optional<double> WindowFittingScaleFactor(QSize clientSize);
 
 // Makes the next QGuiApplication of this process draw at `factor` times the scale it would.
 void ApplyScaleFactor(double factor);

@@ -16,19 +16,17 @@
 #include "app/controls/background_label.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
-#include "app/poster/preview_poster.h"
 #include "app/poster/widget_window_capture.h"
 #include "app/startup/fatal_error.h"
 #include "control_factory.h"
 #include "escape_closes_window.h"
 #include "imaging/poster_geometry.h"
 #include "picture_drop_and_paste.h"
-#include "poster/layout/device_texts.h"
 #include "poster/layout/font_table.h"
 #include "poster/layout/poster_layout.h"
-#include "poster/model/amount_text.h"
 #include "poster/output/generate_poster.h"
 #include "poster/output/poster_names.h"
+#include "poster/output/poster_writer.h"
 #include "runtime/platform/desktop_folder.h"
 
 namespace plakora {
@@ -48,19 +46,21 @@ QPoint CentredPosition(const QSize& outer) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
-                       std::shared_ptr<PictureWork> pictureWork, std::unique_ptr<Shell> shell)
+                       std::shared_ptr<PictureWork> pictureWork, std::unique_ptr<Shell> shell,
+                       PosterFileWrite writePoster)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       fileChooser_(std::move(fileChooser)),
       shell_(std::move(shell)),
-      shownQrCodes_(JudgePictureCodes({})) {
+      session_(new PosterSession(std::move(pictureWork), std::nullopt, this)),
+      writer_(std::make_unique<PosterWriter>(std::move(writePoster))) {
   const WindowDescription& description = MainWindowDescription();
   setWindowTitle(QString::fromUtf8(description.caption));
   setWindowIcon(QIcon(QStringLiteral(":/window_icon.ico")));
   setFixedSize(description.clientSize);
-  move(CentredPosition(description.outerSize));
+  move(CentredPosition(description.outerSize()));
   setFont(MakeFont(FontName::DefaultGui));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ResolveColour(description.background));
@@ -69,7 +69,6 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
 
   buildControls();
   showBuiltinPictures();
-  loader_ = new PictureLoader(std::move(pictureWork), backdrop_.layout, this);
   connectHandlers();
   applyTabOrder();
   qApp->installEventFilter(new EscapeClosesWindow(this));
@@ -99,7 +98,7 @@ void MainWindow::buildControls() {
   generateButton_ = qobject_cast<QPushButton*>(control(ControlName::GenerateButton));
   previewButton_ = qobject_cast<QPushButton*>(control(ControlName::PreviewButton));
   loadPictureButton_ = qobject_cast<QPushButton*>(control(ControlName::LoadPictureButton));
-  amount_ = CleanAmount(amountEdit_->text());
+  session_->setTypedAmount(amountEdit_->text());
   // A click on the poster takes the keys from the edit boxes, so that Ctrl+V then pastes a
   // picture; the boxes draw no sign of it.
   headerBox_->setFocusPolicy(Qt::ClickFocus);
@@ -107,23 +106,20 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::showBuiltinPictures() {
-  const BuiltinBackdrop builtin = MakeBuiltinBackdrop();
-  if (!builtin.failure.isEmpty()) ReportFatalError(builtin.failure);
-  backdrop_ = builtin.backdrop;
-  headerBox_->showPicture(backdrop_.header);
-  deviceLabel_->setBackgroundPicture(backdrop_.deviceTile);
+  const QString failure = session_->showBuiltinPictures();
+  if (!failure.isEmpty()) ReportFatalError(failure);
+  const PosterBackdrop& backdrop = session_->backdrop();
+  headerBox_->showPicture(backdrop.header);
+  deviceLabel_->setBackgroundPicture(backdrop.deviceTile);
   QFont digit = deviceLabel_->font();
-  digit.setPixelSize(backdrop_.deviceDigitPixelSize);
+  digit.setPixelSize(backdrop.deviceDigitPixelSize);
   deviceLabel_->setFont(digit);
-  baseBox_->showPicture(backdrop_.base);
-  captionLabel_->setHalo(backdrop_.captionHalo);
+  baseBox_->showPicture(backdrop.base);
+  showCaptionHalo();
   showAmount();
 }
 
-void MainWindow::showBasePicture() {
-  ShowBasePicture(backdrop_, baseBox_->shownPicture());
-  captionLabel_->setHalo(backdrop_.captionHalo);
-}
+void MainWindow::showCaptionHalo() { captionLabel_->setHalo(session_->backdrop().captionHalo); }
 
 void MainWindow::showAmount() {
   const PosterModel poster = currentPoster();
@@ -131,15 +127,14 @@ void MainWindow::showAmount() {
   amountLabel_->setCaptionFont(AmountFont(poster, amountLabel_->font()));
   // Moving the transparent label repaints what it leaves, so no ink of a wider amount stays.
   amountLabel_->setGeometry(
-      poster.amountRect.translated(-backdrop_.layout.header.geometry.topLeft()));
+      poster.amountRect.translated(-poster.backdrop->layout.header.geometry.topLeft()));
 }
 
-PosterModel MainWindow::posterOf(const PosterOrder& order) const {
-  return MakePosterModel(std::make_shared<PosterBackdrop>(backdrop_), order.deviceIndex + 1,
-                         order.amount);
-}
+bool MainWindow::busy() const { return session_->pictureLoading() || postersUnderWay(); }
 
-PosterModel MainWindow::currentPoster() const { return posterOf(currentOrder()); }
+bool MainWindow::postersUnderWay() const {
+  return session_->posterPending() || (writer_ && writer_->writing());
+}
 
 const StatusValue& MainWindow::status() const { return statusLine_->value(); }
 
@@ -149,13 +144,15 @@ void MainWindow::connectHandlers() {
           Qt::QueuedConnection);
   connect(amountEdit_, &QLineEdit::textChanged, this, &MainWindow::onAmountChanged);
   connect(loadPictureButton_, &QPushButton::clicked, this, &MainWindow::onLoadPictureClicked);
-  connect(loader_, &PictureLoader::pictureLoaded, this, &MainWindow::onPictureLoaded);
-  connect(loader_, &PictureLoader::qrCodesRead, this, &MainWindow::onQrCodesRead);
+  connect(session_, &PosterSession::pictureLoaded, this, &MainWindow::onPictureLoaded);
+  connect(session_, &PosterSession::picturePlaced, this, &MainWindow::onPicturePlaced);
+  connect(session_, &PosterSession::posterReady, this, &MainWindow::makePoster);
+  connect(writer_.get(), &PosterWriter::posterWritten, this, &MainWindow::onPosterWritten);
   connect(generateButton_, &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
   connect(previewButton_, &QPushButton::clicked, this, &MainWindow::onPreviewClicked);
   // An animated picture's frames are what posters show.
   connect(baseBox_, &PictureBox::frameShown, this,
-          [this] { backdrop_.base = baseBox_->shownPicture(); });
+          [this] { session_->showFrame(baseBox_->shownPicture()); });
   statusLine_ = new StatusLine(statusEdit_);
 }
 
@@ -177,15 +174,13 @@ void MainWindow::applyTabOrder() {
 void MainWindow::onDeviceSelected() { selectDevice(deviceCombo_->currentIndex()); }
 
 void MainWindow::selectDevice(int index) {
-  if (index < 0 || index >= static_cast<int>(kDeviceTexts.size())) return;
+  if (!session_->selectDevice(index + 1)) return;
   deviceCombo_->setCurrentIndex(index);
-  deviceIndex_ = index;
-  deviceLabel_->setCaption(QString::number(index + 1));
-  currentDeviceText_ = QString::fromUtf8(kDeviceTexts[static_cast<std::size_t>(index)]);
+  deviceLabel_->setCaption(QString::number(session_->device()));
 }
 
 void MainWindow::onAmountChanged() {
-  amount_ = CleanAmount(amountEdit_->text());
+  session_->setTypedAmount(amountEdit_->text());
   showAmount();
 }
 
@@ -208,90 +203,90 @@ void MainWindow::openPictureFile(const QString& path, const QString& note) {
 }
 
 void MainWindow::loadPicture(const QString& path) {
-  loadFailure_.clear();
   loadNote_.clear();
-  loader_->load(path);
-  updateBusyCursor();
+  session_->load(path);
+  settle();
 }
 
 void MainWindow::loadPictureData(const QString& name, ByteBuffer bytes) {
-  loadFailure_.clear();
   loadNote_.clear();
-  loader_->loadBytes(name, std::move(bytes));
-  updateBusyCursor();
+  session_->loadBytes(name, std::move(bytes));
+  settle();
 }
 
 void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
-  loadFailure_ = result.failure;
   const QString note = std::exchange(loadNote_, {});
   if (!result.failure.isEmpty()) {
     showLoadFailure(result.fileName, result.failure);
-    // A poster ordered for the new picture is not made with the old one.
-    pendingPoster_.reset();
   } else {
     baseBox_->showPrepared(result.picture);
-    showBasePicture();
-    shownLoad_ = result.load;
-    shownQrCodes_.reset();
+    showCaptionHalo();
     // No earlier poster's or failure's message stands beside the new picture.
     statusLine_->show(
         note.isEmpty() ? StatusValue{StatusKind::Done, QStringLiteral("已载入 ") + result.fileName}
                        : StatusValue{StatusKind::Warning, note});
   }
-  updateBusyCursor();
+  settle();
 }
 
-void MainWindow::onQrCodesRead(const QrCodesResult& result) {
-  if (result.load != shownLoad_) return;
+void MainWindow::onPicturePlaced(const QrCodesResult& result) {
   if (!result.placement.stretched) {
     baseBox_->showPlaced(result.placement, result.placedPicture);
-    showBasePicture();
+    showCaptionHalo();
   }
-  shownQrCodes_ = result.codes;
-  if (pendingPoster_ && !loader_->pictureLoading()) {
-    const PosterOrder order = *std::exchange(pendingPoster_, std::nullopt);
-    makePoster(order);
-  }
-  updateBusyCursor();
+  settle();
 }
 
-void MainWindow::updateBusyCursor() {
+void MainWindow::settle() {
   if (busy()) {
     setCursor(Qt::BusyCursor);
   } else {
     unsetCursor();
   }
-}
-
-MainWindow::PosterOrder MainWindow::currentOrder() const {
-  return {deviceIndex_, currentDeviceText_, amount_};
+  if (pendingPreview_ && !postersUnderWay()) preview(*std::exchange(pendingPreview_, std::nullopt));
 }
 
 void MainWindow::onGenerateClicked() {
-  if (loader_->pictureLoading() || !shownQrCodes_) {
-    pendingPoster_ = currentOrder();
-    updateBusyCursor();
-    return;
-  }
-  makePoster(currentOrder());
+  session_->orderPoster();
+  settle();
 }
 
-void MainWindow::makePoster(const PosterOrder& order) {
-  // The poster shows the device and amount of the click, even when they changed since.
-  const PosterModel poster = posterOf(order);
-  WidgetWindowCapture capture(this, poster);
-  const CapturedPoster captured =
-      CapturePoster(capture, kPosterRegion, poster,
-                    {PosterFolderPath(GetDesktopFolder()), order.deviceText, order.amount, {}, {}});
-  const PosterResult result = FinishPoster(captured, shownQrCodes_->expected, WriteFileAtomically);
-  statusLine_->show(StatusOf(OutcomeOf(captured.name, result, *shownQrCodes_)));
+void MainWindow::makePoster(const PosterToMake& poster) {
+  if (!writer_) return;  // the program ends
+  // The poster of the order, whatever the controls show since.
+  WidgetWindowCapture capture(this, poster.model);
+  CapturedPoster captured = CapturePoster(capture, kPosterRegion, poster.model,
+                                          {PosterFolderPath(GetDesktopFolder()),
+                                           poster.order.deviceText(),
+                                           poster.order.amount,
+                                           {},
+                                           {}});
+  writer_->write(std::move(captured), poster.codes);
+  settle();
 }
+
+void MainWindow::onPosterWritten(const PosterOutcome& outcome) {
+  statusLine_->show(StatusOf(outcome));
+  settle();
+}
+
+void MainWindow::finishPosterWrite() { writer_.reset(); }
 
 void MainWindow::onPreviewClicked() {
-  const QString failure = PreviewPoster(*shell_, {GetDesktopFolder(), currentDeviceText_, amount_});
+  const PreviewRequest request{GetDesktopFolder(), session_->deviceText(), session_->amount()};
+  // The poster asked for may still be on its way to its file.
+  if (postersUnderWay()) {
+    pendingPreview_ = request;
+    return;
+  }
+  preview(request);
+}
+
+void MainWindow::preview(const PreviewRequest& request) {
+  const QString failure = PreviewPoster(*shell_, request);
   if (!failure.isEmpty()) {
     statusLine_->show({StatusKind::Failure, QStringLiteral("预览失败 -> ") +
-                                                PosterBaseName(currentDeviceText_, amount_) +
+                                                PosterBaseName(request.deviceText, request.amount) +
                                                 QStringLiteral("，") + failure});
   }
 }

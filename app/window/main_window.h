@@ -7,13 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/poster/preview_poster.h"
 #include "file_chooser.h"
 #include "poster/layout/control_description.h"
-#include "poster/layout/device_texts.h"
-#include "poster/model/picture_loader.h"
 #include "poster/model/picture_work.h"
 #include "poster/model/poster_model.h"
 #include "poster/output/generate_poster.h"
+#include "poster/session/poster_session.h"
 #include "runtime/platform/shell_open.h"
 #include "status_line.h"
 
@@ -25,6 +25,7 @@ namespace plakora {
 
 class BackgroundLabel;
 class PictureBox;
+class PosterWriter;
 class TransparentLabel;
 
 // The one window: the poster (header strip, base picture, device digit, amount, caption) over
@@ -35,7 +36,8 @@ class MainWindow : public QWidget {
   explicit MainWindow(
       std::unique_ptr<FileChooser> fileChooser = std::make_unique<DialogFileChooser>(),
       std::shared_ptr<PictureWork> pictureWork = std::make_shared<DecodingPictureWork>(),
-      std::unique_ptr<Shell> shell = std::make_unique<DesktopShell>());
+      std::unique_ptr<Shell> shell = std::make_unique<DesktopShell>(),
+      PosterFileWrite writePoster = WriteFileAtomically);
   ~MainWindow() override;
 
   // The control the description names, for tests and tools.
@@ -54,10 +56,14 @@ class MainWindow : public QWidget {
   QPushButton* loadPictureButton() const { return loadPictureButton_; }
 
   // The device the poster is named after: "1号设备" to "5号设备", as last picked.
-  const QString& currentDeviceText() const { return currentDeviceText_; }
+  QString currentDeviceText() const { return session_->deviceText(); }
 
-  // True while a picture loads or a poster waits for it.
-  bool busy() const { return loader_->pictureLoading() || pendingPoster_.has_value(); }
+  // True while a picture loads, a poster waits for it or a poster is being written.
+  bool busy() const;
+
+  // Lets the poster being written finish and drops those not begun, as the program ends: no
+  // temporary file stays behind.
+  void finishPosterWrite();
 
   // What the handlers do once the user has chosen, for the handlers and for tests.
   // Device 0 to 4, as picked in the list.
@@ -74,21 +80,21 @@ class MainWindow : public QWidget {
   // "载入失败 -> name，reason" in the status line, until a load or a poster says otherwise.
   void showLoadFailure(const QString& name, const QString& reason);
   // Why the latest load gave no picture; empty while it runs and once it gave one.
-  const QString& loadFailure() const { return loadFailure_; }
+  const QString& loadFailure() const { return session_->loadFailure(); }
   // True when no load is under way and the shown picture's QR codes are read.
-  bool readyForPoster() const { return !loader_->pictureLoading() && shownQrCodes_.has_value(); }
+  bool readyForPoster() const { return session_->readyForPoster(); }
   // The codes every poster must keep; readyForPoster() first.
-  const QStringList& pictureQrCodes() const { return shownQrCodes_->expected; }
+  const QStringList& pictureQrCodes() const { return session_->codes().expected; }
   // The poster the window shows, as data.
-  PosterModel currentPoster() const;
+  PosterModel currentPoster() const { return session_->currentPoster(); }
   // What the status line says.
   const StatusValue& status() const;
 
  private:
   void buildControls();
   void showBuiltinPictures();
-  // The base picture now shown, as posters draw it; it decides the caption's halo.
-  void showBasePicture();
+  // The shown picture decides the caption's halo.
+  void showCaptionHalo();
   void showAmount();
   void connectHandlers();
   void applyTabOrder();
@@ -97,36 +103,27 @@ class MainWindow : public QWidget {
   void onAmountChanged();
   void onLoadPictureClicked();
   void onPictureLoaded(const PictureLoadResult& result);
-  void onQrCodesRead(const QrCodesResult& result);
+  void onPicturePlaced(const QrCodesResult& result);
   void onGenerateClicked();
   void onPreviewClicked();
 
-  // What a click on 生成图片 asked for: the poster as it stood at the click.
-  struct PosterOrder {
-    int deviceIndex;
-    QString deviceText;
-    QString amount;
-  };
-  PosterOrder currentOrder() const;
-  PosterModel posterOf(const PosterOrder& order) const;
-  // Writes the poster to the desktop and shows how it went in the status line.
-  void makePoster(const PosterOrder& order);
-  void updateBusyCursor();
+  // Captures the poster as ordered, whatever the controls show since, and has it written.
+  void makePoster(const PosterToMake& poster);
+  void onPosterWritten(const PosterOutcome& outcome);
+  void preview(const PreviewRequest& request);
+  // A poster ordered and not yet written.
+  bool postersUnderWay() const;
+  // Once nothing is under way: the cursor says so, and a preview asked for meanwhile opens.
+  void settle();
 
   std::unique_ptr<FileChooser> fileChooser_;
   std::unique_ptr<Shell> shell_;
   QString lastChosenFile_;
-  QString loadFailure_;
   QString loadNote_;  // for the status line once the latest load's picture shows, for "已载入"
-  PictureLoader* loader_ = nullptr;
-  quint64 shownLoad_ = 0;                     // the load whose picture the poster shows
-  std::optional<PictureCodes> shownQrCodes_;  // its codes, once read; the built-in has none
-  std::optional<PosterOrder> pendingPoster_;  // made once the picture and its codes are in
+  PosterSession* session_ = nullptr;
+  std::unique_ptr<PosterWriter> writer_;
+  std::optional<PreviewRequest> pendingPreview_;  // opened once the posters are written
   QHash<ControlName, QWidget*> controls_;
-  PosterBackdrop backdrop_;  // what every poster of the shown picture shares
-  int deviceIndex_ = 0;
-  QString currentDeviceText_ = QString::fromUtf8(kDeviceTexts[0]);
-  QString amount_;  // cleaned, as the header shows it
   StatusLine* statusLine_ = nullptr;
 
   PictureBox* headerBox_ = nullptr;

@@ -4,9 +4,11 @@
 #include <QRect>
 #include <QRgb>
 #include <QtGlobal>
+#include <cstddef>
 #include <optional>
 #include <span>
 
+#include "imaging/poster_geometry.h"
 #include "poster/layout/picture_mode.h"
 
 namespace plakora {
@@ -41,8 +43,9 @@ enum class ControlName {
   EditGroup,
 };
 
-// Fonts by what they draw.
+// Fonts by what they draw. Caption stays last: the count is taken from it.
 enum class FontName { DefaultGui, LargeControlText, DeviceDigit, AmountFigure, Caption };
+inline constexpr std::size_t kFontNameCount = static_cast<std::size_t>(FontName::Caption) + 1;
 
 enum class BuiltinPicture { None, HeaderStrip, DeviceLabel, BasePoster };
 
@@ -72,8 +75,9 @@ struct ControlDescription {
 
 struct WindowDescription {
   const char* caption;
-  QSize outerSize;
   QSize clientSize;
+  // With the frame that a capture paints around the client area.
+  QSize outerSize() const { return clientSize + QSize(kFrameExtraWidth, kFrameExtraHeight); }
   ColourSetting background;
   // Top of the table first: this order is the z-order among siblings (first on top).
   std::span<const ControlDescription> controls;

@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
-#include <iterator>
 
 #include "embedded_faces.h"
 #include "platform_features.h"
@@ -78,10 +77,6 @@ ChosenFaces ChooseFaces(FontName name) {
   return chosen;
 }
 
-constexpr FontName kFontNames[] = {FontName::DefaultGui, FontName::LargeControlText,
-                                   FontName::DeviceDigit, FontName::AmountFigure,
-                                   FontName::Caption};
-
 }  // namespace
 
 QFont MakeFont(FontName name) {
@@ -92,9 +87,9 @@ QFont MakeFont(FontName name) {
     // what its thread had drawn before: print posters differed from run to run. Engines made
     // from now on load each glyph afresh, at no cost a run can measure.
     qputenv("QT_NO_FT_CACHE", "1");
-    std::array<ChosenFaces, std::size(kFontNames)> chosen;
-    for (const FontName font : kFontNames)
-      chosen.at(static_cast<std::size_t>(font)) = ChooseFaces(font);
+    std::array<ChosenFaces, kFontNameCount> chosen;
+    for (std::size_t font = 0; font < kFontNameCount; ++font)
+      chosen.at(font) = ChooseFaces(static_cast<FontName>(font));
     return chosen;
   }();
   const ChosenFaces& chosen = kChosen.at(static_cast<std::size_t>(name));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "control_description.h"
+#include "default_amount.h"
 #include "device_texts.h"
+#include "imaging/poster_geometry.h"
 
 namespace plakora {
 namespace {
@@ -45,7 +47,7 @@ constexpr ControlDescription kControls[] = {
     {.control = ControlName::AmountEdit, .kind = ControlKind::EditBox,
      .name = "编辑框_修改金额",
      .geometry = {175, 552, 48, 32}, .tabStop = true,
-     .text = "10", .font = FontName::LargeControlText, .textColour = kBlue, .background = kWhite,
+     .text = kDefaultAmount, .font = FontName::LargeControlText, .textColour = kBlue, .background = kWhite,
      .alignment = kCentred},
     {.control = ControlName::DeviceCombo, .kind = ControlKind::ComboBox,
      .name = "组合框_修改设备号",
@@ -63,14 +65,14 @@ constexpr ControlDescription kControls[] = {
     {.control = ControlName::AmountLabel, .kind = ControlKind::TransparentLabel,
      .name = "透明标签_金额", .parent = ControlName::HeaderBox,
      .geometry = {178, 20, 40, 40},
-     .text = "10", .font = FontName::AmountFigure, .alignment = kCentred},
+     .text = kDefaultAmount, .font = FontName::AmountFigure, .alignment = kCentred},
     {.control = ControlName::HeaderBox, .kind = ControlKind::PictureBox,
      .name = "图片框_头额",
      .geometry = {0, 0, 390, 80},
      .picture = BuiltinPicture::HeaderStrip, .pictureMode = PictureMode::NaturalTopLeft},
     {.control = ControlName::BaseBox, .kind = ControlKind::PictureBox,
      .name = "图片框_微信支付底图",
-     .geometry = {0, 0, 390, 520},
+     .geometry = {0, 0, 390, kPosterHeight},
      .picture = BuiltinPicture::BasePoster, .pictureMode = PictureMode::Stretched},
     {.control = ControlName::EditGroup, .kind = ControlKind::GroupBox,
      .name = "分组框1",
@@ -79,9 +81,9 @@ constexpr ControlDescription kControls[] = {
 };
 // clang-format on
 
+// The poster is the client area's top-left corner, as wide as the client area.
 constexpr WindowDescription kMainWindow{.caption = "Plakora_v21.0723a",
-                                        .outerSize = {390, 670},
-                                        .clientSize = {384, 642},
+                                        .clientSize = {kPosterWidth, 642},
                                         .background = kFace,
                                         .controls = kControls};
 

@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -25,6 +27,7 @@
 #include "app/startup/fatal_error.h"
 #include "app/window/main_window.h"
 #include "imaging/size_limits.h"
+#include "runtime/files/write_file_atomically.h"
 #include "tests/support/row_name.h"
 
 namespace plakora {
@@ -358,6 +361,66 @@ INSTANTIATE_TEST_SUITE_P(Work, ClosingDuringWork, ::testing::Values(true, false)
                          [](const ::testing::TestParamInfo<bool>& test) {
                            return test.param ? "DecodeNeverEnds" : "QrSearchNeverEnds";
                          });
+
+// Closes the window once the poster's write has begun, and only then lets the write go on.
+class WriteDuringClose {
+ public:
+  FileWriteResult write(const QString& path, ByteView bytes) {
+    QMetaObject::invokeMethod(
+        qApp, [this] { CloseAndLetGo(this); }, Qt::QueuedConnection);
+    {
+      std::unique_lock lock(mutex_);
+      closed_.wait(lock, [this] { return windowClosed_; });
+    }
+    return WriteFileAtomically(path, bytes);
+  }
+
+ private:
+  static void CloseAndLetGo(WriteDuringClose* write) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) widget->close();
+    std::lock_guard lock(write->mutex_);
+    write->windowClosed_ = true;
+    write->closed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable closed_;
+  bool windowClosed_ = false;
+};
+
+void GenerateSoon() {
+  QTimer::singleShot(0, [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* window = qobject_cast<MainWindow*>(widget)) window->generateButton()->click();
+    }
+  });
+}
+
+// Closing the window while a poster is written lets that write finish: the poster is there,
+// no temporary file stays, and the program ends with 0.
+TEST(StartProgram, ClosingDuringAPosterWriteFinishesIt) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+  EXPECT_EXIT(
+      {
+        qAddPreRoutine(GenerateSoon);
+        StartWithoutArguments([] {
+          auto write = std::make_shared<WriteDuringClose>();
+          return std::make_unique<MainWindow>(
+              std::make_unique<AnswersOnce>(QString()), std::make_shared<DecodingPictureWork>(),
+              std::make_unique<DesktopShell>(),
+              [write](const QString& path, ByteView bytes) { return write->write(path, bytes); });
+        });
+      },
+      ::testing::ExitedWithCode(0), "");
+  qputenv("HOME", oldHome);
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+  const QDir folder(home.filePath("Desktop/微信收款码海报文件夹"));
+  EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"1号设备10元.jpg"});
+}
 
 }  // namespace
 }  // namespace plakora

@@ -161,9 +161,9 @@ TEST(PosterOrders, GoDeviceByDeviceAndMakeAmountsThatCleanAlikeOnce) {
   options.amounts = {"10", "１０", "10元", " 20 ", "20", ""};
   const QList<PosterOrder> orders = PosterOrders(options);
   QList<std::pair<int, QString>> made;
-  for (const PosterOrder& order : orders) made.append({order.device, order.typedAmount});
+  for (const PosterOrder& order : orders) made.append({order.device, order.amount});
   EXPECT_EQ(made, (QList<std::pair<int, QString>>{
-                      {2, "10"}, {2, " 20 "}, {2, ""}, {1, "10"}, {1, " 20 "}, {1, ""}}));
+                      {2, "10"}, {2, "20"}, {2, ""}, {1, "10"}, {1, "20"}, {1, ""}}));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include "poster/layout/device_texts.h"
+
+namespace plakora {
+
+// One poster asked for: the device, numbered 1 to 5, and the amount as the header shows it.
+struct PosterOrder {
+  int device = 1;
+  QString amount;
+  // "1号设备" to "5号设备".
+  QString deviceText() const { return DeviceText(device); }
+};
+
+}  // namespace plakora

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "poster_session.h"
+
+#include <utility>
+
+#include "poster/model/amount_text.h"
+
+namespace plakora {
+
+PosterSession::PosterSession(std::shared_ptr<PictureWork> work,
+                             std::optional<PrintPictureScale> print, QObject* parent)
+    : QObject(parent), print_(print), codes_(JudgePictureCodes({})) {
+  backdrop_.layout = MakePosterLayout();
+  loader_ = new PictureLoader(std::move(work), backdrop_.layout, this);
+  connect(loader_, &PictureLoader::pictureLoaded, this, &PosterSession::onPictureLoaded);
+  connect(loader_, &PictureLoader::qrCodesRead, this, &PosterSession::onQrCodesRead);
+}
+
+QString PosterSession::showBuiltinPictures(bool withBasePicture) {
+  BuiltinBackdrop builtin = MakeBuiltinBackdrop(print_, withBasePicture);
+  if (builtin.failure.isEmpty()) backdrop_ = std::move(builtin.backdrop);
+  return builtin.failure;
+}
+
+bool PosterSession::selectDevice(int device) {
+  if (device < 1 || device > kDeviceCount) return false;
+  device_ = device;
+  return true;
+}
+
+void PosterSession::setTypedAmount(const QString& typed) { amount_ = CleanAmount(typed); }
+
+void PosterSession::load(const QString& path) {
+  startedLoad();
+  loader_->load(path, {print_});
+}
+
+void PosterSession::loadBytes(const QString& name, ByteBuffer bytes) {
+  startedLoad();
+  loader_->loadBytes(name, std::move(bytes), {print_});
+}
+
+void PosterSession::startedLoad() { loadFailure_.clear(); }
+
+PosterModel PosterSession::posterOf(const PosterOrder& order) const {
+  return MakePosterModel(sharedBackdrop(), order.device, order.amount);
+}
+
+void PosterSession::orderPoster() {
+  if (readyForPoster()) {
+    emit posterReady({currentOrder(), currentPoster(), *codes_});
+    return;
+  }
+  pending_.append({currentOrder(), pictureLoading() ? std::nullopt : std::optional(shownLoad_)});
+}
+
+void PosterSession::showFrame(const QImage& frame) { backdrop_.base = frame; }
+
+void PosterSession::onPictureLoaded(const PictureLoadResult& result) {
+  loadFailure_ = result.failure;
+  if (!result.failure.isEmpty()) {
+    // A poster ordered for the new picture is not made with the old one.
+    pending_.removeIf([](const PendingOrder& order) { return !order.load; });
+  } else {
+    ShowBasePicture(backdrop_, result.picture.shown, result.printPicture);
+    printPictureMissing_ = print_ && result.printPicture.isNull();
+    shownLoad_ = result.load;
+    codes_.reset();
+    for (PendingOrder& order : pending_) {
+      if (!order.load) order.load = result.load;
+    }
+  }
+  emit pictureLoaded(result);
+}
+
+void PosterSession::onQrCodesRead(const QrCodesResult& result) {
+  if (result.load != shownLoad_) return;
+  if (!result.placement.stretched) {
+    ShowBasePicture(backdrop_, result.placedPicture, result.placedPrintPicture);
+    if (print_ && result.placedPrintPicture.isNull()) printPictureMissing_ = true;
+  }
+  codes_ = result.codes;
+  emit picturePlaced(result);
+  // Each poster as it was ordered, on the picture and codes it was ordered for.
+  while (!pending_.isEmpty() && pending_.front().load == result.load) {
+    const PosterOrder order = pending_.takeFirst().order;
+    emit posterReady({order, posterOf(order), *codes_});
+  }
+}
+
+}  // namespace plakora

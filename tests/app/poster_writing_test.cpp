@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// Posters are written off the window's thread: the window answers meanwhile, the posters come
+// out in the order clicked, and 预览 opens a poster once it is written.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "app/controls/transparent_label.h"
+#include "app/window/main_window.h"
+#include "app_test_support.h"
+#include "runtime/files/write_file_atomically.h"
+#include "runtime/platform/shell_open.h"
+
+using namespace plakora;
+using namespace plakora::test;
+
+namespace {
+
+QTemporaryDir* home = nullptr;
+
+QString Folder() { return home->filePath("Desktop/微信收款码海报文件夹"); }
+QString Poster(const QString& name) { return Folder() + "/" + name; }
+
+// Holds every poster write back until released, and tells which files came, in order.
+class HeldWrites {
+ public:
+  PosterFileWrite write() {
+    return [this](const QString& path, ByteView bytes) {
+      {
+        std::unique_lock lock(mutex_);
+        arrived_.append(QFileInfo(path).fileName());
+        released_.wait(lock, [this] { return open_; });
+      }
+      return WriteFileAtomically(path, bytes);
+    };
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    released_.notify_all();
+  }
+  QStringList arrived() {
+    std::lock_guard lock(mutex_);
+    return arrived_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool open_ = false;
+  QStringList arrived_;
+};
+
+class RecordingShell : public Shell {
+ public:
+  explicit RecordingShell(QStringList* opened) : opened_(opened) {}
+  bool open(const QString& path) override {
+    opened_->append(QFileInfo(path).fileName());
+    return true;
+  }
+
+ private:
+  QStringList* opened_;
+};
+
+// A window whose poster writes `held` holds back; it lets them go as the test ends, whatever
+// happened, so that the window can close.
+struct HeldWindow {
+  explicit HeldWindow(QStringList* opened = nullptr)
+      : window(std::make_unique<ScriptedFileChooser>(&answers),
+               std::make_shared<DecodingPictureWork>(),
+               opened != nullptr ? std::unique_ptr<Shell>(std::make_unique<RecordingShell>(opened))
+                                 : std::make_unique<DesktopShell>(),
+               held->write()) {}
+  ~HeldWindow() { held->release(); }
+
+  std::shared_ptr<HeldWrites> held = std::make_shared<HeldWrites>();
+  QStringList answers;
+  MainWindow window;
+};
+
+}  // namespace
+
+class PosterWritingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QDir(home->filePath("Desktop")).removeRecursively(); }
+
+  // While a poster's write is held back the window takes keys and runs its events; the status
+  // line tells of the poster once it is written.
+  void theWindowAnswersWhileAPosterIsWritten() {
+    HeldWindow held;
+    MainWindow& window = held.window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    const QString before = window.statusEdit()->text();
+    QTest::mouseClick(window.generateButton(), Qt::LeftButton);
+    QTRY_COMPARE(held.held->arrived(), QStringList{"1号设备10元.jpg"});
+    QVERIFY(window.busy());
+    bool answered = false;
+    QTimer::singleShot(0, &window, [&answered] { answered = true; });
+    QTRY_VERIFY(answered);
+    TypeAmount(window, "25");
+    QCOMPARE(window.amountLabel()->caption(), QString("25"));
+    QCOMPARE(window.statusEdit()->text(), before);
+    QVERIFY(!QFile::exists(Poster("1号设备10元.jpg")));
+
+    held.held->release();
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    QVERIFY(QFile::exists(Poster("1号设备10元.jpg")));
+    QVERIFY(!QFile::exists(Poster("1号设备25元.jpg")));
+  }
+
+  // Clicks while a write is held back are written after it, in the order clicked, each with
+  // the amount of its click; the status line tells of the last.
+  void postersComeOutInClickOrder() {
+    HeldWindow held;
+    MainWindow& window = held.window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    const QStringList amounts = {"1", "2", "3", "1"};
+    for (const QString& amount : amounts) {
+      TypeAmount(window, amount);
+      QTest::mouseClick(window.generateButton(), Qt::LeftButton);
+    }
+    QTRY_COMPARE(held.held->arrived().size(), 1);
+    held.held->release();
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(held.held->arrived(),
+             (QStringList{"1号设备1元.jpg", "1号设备2元.jpg", "1号设备3元.jpg", "1号设备1元.jpg"}));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备1元，图片中没有二维码"));
+    for (const QString& amount : amounts)
+      QVERIFY(QFile::exists(Poster("1号设备" + amount + "元.jpg")));
+    // No temporary file is left beside them.
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), 3);
+  }
+
+  // 预览 during a write opens the poster once it is there, not the folder alone before it.
+  void previewWaitsForThePosterBeingWritten() {
+    QStringList opened;
+    HeldWindow held(&opened);
+    MainWindow& window = held.window;
+    QVERIFY(ShowAndWaitForExposure(window));
+    QTest::mouseClick(window.generateButton(), Qt::LeftButton);
+    QTRY_COMPARE(held.held->arrived().size(), 1);
+    QTest::mouseClick(window.previewButton(), Qt::LeftButton);
+    QVERIFY(opened.isEmpty());
+    held.held->release();
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(opened, (QStringList{"微信收款码海报文件夹", "1号设备10元.jpg"}));
+  }
+};
+
+int main(int argc, char** argv) {
+  return test::ExecInTemporaryHome<PosterWritingTest>(argc, argv, home);
+}
+
+#include "poster_writing_test.moc"
