@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace plakora {
 namespace {
@@ -21,7 +22,8 @@ constexpr int kLeastContrast = 48;
 constexpr double kOffLine = 0.25;
 constexpr double kSpread = 0.75;
 constexpr double kUndecided = 0.2;  // a middle this near halfway is neither dark nor light
-constexpr int kLeastPatch = 4;
+constexpr int kLeastPatch = 9;
+constexpr double kResolvedModulePixels = 3;
 
 QPolygonF Square(double side) {
   return QPolygonF({QPointF(0, 0), QPointF(side, 0), QPointF(side, side), QPointF(0, side)});
@@ -89,16 +91,40 @@ bool InFinder(int column, int row, int modules) {
   return (left && top) || (right && top) || (left && bottom);
 }
 
-// Dark for the finder's outer ring and its middle, light for the ring between; 0 elsewhere.
-int FinderRing(int column, int row, int modules) {
-  for (const auto& [x0, y0] : {std::pair{0, 0}, {modules - kFinderModules, 0},
-                               {0, modules - kFinderModules}}) {
+// The look every code has at this module: its finder patterns with their separators, and its
+// timing patterns; none elsewhere.
+std::optional<ModuleLook> FixedModule(int column, int row, int modules) {
+  for (const auto& [x0, y0] :
+       {std::pair{0, 0}, {modules - kFinderModules, 0}, {0, modules - kFinderModules}}) {
     const int dx = column - x0, dy = row - y0;
-    if (dx < 0 || dy < 0 || dx >= kFinderModules || dy >= kFinderModules) continue;
+    if (dx < -1 || dy < -1 || dx > kFinderModules || dy > kFinderModules) continue;
+    if (dx < 0 || dy < 0 || dx == kFinderModules || dy == kFinderModules) return ModuleLook::Light;
     const int ring = std::max(std::abs(dx - 3), std::abs(dy - 3));
-    return ring == 2 ? -1 : 1;
+    return ring == 2 ? ModuleLook::Light : ModuleLook::Dark;
   }
-  return 0;
+  const int timing = kFinderModules - 1;
+  const bool between = std::min(column, row) == timing && std::max(column, row) > kFinderModules &&
+                       std::max(column, row) < modules - kFinderModules - 1;
+  if (between) return (column + row) % 2 == 0 ? ModuleLook::Dark : ModuleLook::Light;
+  return std::nullopt;
+}
+
+// The mean of the tenth of `colours` that lie furthest out: the code's own ink and paper, not
+// the blur between them.
+QRgb Outermost(std::vector<std::pair<double, Rgb>> colours, bool lowest, QRgb otherwise) {
+  if (colours.empty()) return otherwise;
+  std::sort(colours.begin(), colours.end(), [lowest](const auto& a, const auto& b) {
+    return lowest ? a.first < b.first : a.first > b.first;
+  });
+  const std::size_t count = std::max<std::size_t>(1, colours.size() / 10);
+  Rgb sum;
+  for (std::size_t i = 0; i < count; ++i) {
+    sum.r += colours[i].second.r;
+    sum.g += colours[i].second.g;
+    sum.b += colours[i].second.b;
+  }
+  const auto channel = [count](double total) { return int(std::lround(total / double(count))); };
+  return qRgb(channel(sum.r), channel(sum.g), channel(sum.b));
 }
 
 QRgb Median(std::vector<Rgb> colours) {
@@ -142,7 +168,8 @@ void KeepPictureAreas(ComposedCode& composed, std::vector<bool> odd) {
     }
     for (int y = top; y <= bottom; ++y) {
       for (int x = left; x <= right; ++x) {
-        if (!InFinder(x, y, n)) composed.grid[static_cast<std::size_t>(y * n + x)] = ModuleLook::Picture;
+        if (!InFinder(x, y, n))
+          composed.grid[static_cast<std::size_t>(y * n + x)] = ModuleLook::Picture;
       }
     }
   }
@@ -173,7 +200,8 @@ std::optional<PicturePlacement> ComposePlacement(const FoundQrCode& code, QSize 
   composed.modules = code.modules;
   const QRectF clear(clearance.clearArea);
   const double cardSide = std::min(clear.width(), clear.height());
-  composed.card = QRectF(clear.center() - QPointF(cardSide, cardSide) / 2, QSizeF(cardSide, cardSide));
+  composed.card =
+      QRectF(clear.center() - QPointF(cardSide, cardSide) / 2, QSizeF(cardSide, cardSide));
   composed.ground = kComposedGround;
 
   PicturePlacement placement;
@@ -198,9 +226,9 @@ bool MeasureComposedCode(ComposedCode& composed, const QImage& picture) {
   for (int row = 0; row < n; ++row) {
     for (int column = 0; column < n; ++column) {
       samples.push_back(SampleModule(rgb, toPicture, column, row));
-      const int ring = FinderRing(column, row, n);
-      if (ring > 0) darks.push_back(samples.back().mean);
-      if (ring < 0) lights.push_back(samples.back().mean);
+      if (!InFinder(column, row, n)) continue;
+      const std::optional<ModuleLook> fixed = FixedModule(column, row, n);
+      (fixed == ModuleLook::Dark ? darks : lights).push_back(samples.back().mean);
     }
   }
   composed.dark = Median(darks);
@@ -216,17 +244,33 @@ bool MeasureComposedCode(ComposedCode& composed, const QImage& picture) {
   const double length = std::sqrt(axis.r * axis.r + axis.g * axis.g + axis.b * axis.b);
   composed.grid.assign(static_cast<std::size_t>(n * n), ModuleLook::Light);
   std::vector<bool> odd(static_cast<std::size_t>(n * n), false);
+  std::vector<std::pair<double, Rgb>> inks, papers;
+  // In a picture of under a few pixels to the module every module is grey inside and in
+  // between; there only colour tells a picture.
+  const QPolygonF corners = CornersIn(composed, rgb.size());
+  const double modulePixels =
+      (Distance(corners[0], corners[1]) + Distance(corners[1], corners[2]) +
+       Distance(corners[2], corners[3]) + Distance(corners[3], corners[0])) /
+      4 / n;
+  const bool resolved = modulePixels >= kResolvedModulePixels;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Rgb d{samples[i].mean.r - dark.r, samples[i].mean.g - dark.g, samples[i].mean.b - dark.b};
     const double along = (d.r * axis.r + d.g * axis.g + d.b * axis.b) / (length * length);
     const Rgb off{d.r - along * axis.r, d.g - along * axis.g, d.b - along * axis.b};
     const double offLine = std::sqrt(off.r * off.r + off.g * off.g + off.b * off.b) / length;
-    composed.grid[i] = along < 0.5 ? ModuleLook::Dark : ModuleLook::Light;
     const int column = int(i) % n, row = int(i) / n;
-    odd[i] = !InFinder(column, row, n) &&
-             (offLine > kOffLine || samples[i].spread > kSpread * std::abs(contrast) ||
-              std::abs(along - 0.5) < kUndecided);
+    const std::optional<ModuleLook> fixed = FixedModule(column, row, n);
+    composed.grid[i] = fixed ? *fixed : along < 0.5 ? ModuleLook::Dark : ModuleLook::Light;
+    odd[i] =
+        !InFinder(column, row, n) &&
+        (offLine > kOffLine || (resolved && (samples[i].spread > kSpread * std::abs(contrast) ||
+                                             std::abs(along - 0.5) < kUndecided)));
+    if (!odd[i]) (along < 0.5 ? inks : papers).emplace_back(along, samples[i].mean);
   }
+  // A soft picture's finder patterns are greyer than its code: the colours come from the
+  // clearest modules of all.
+  composed.dark = Outermost(std::move(inks), true, composed.dark);
+  composed.light = Outermost(std::move(papers), false, composed.light);
   KeepPictureAreas(composed, std::move(odd));
   return true;
 }
@@ -239,9 +283,9 @@ QImage DrawComposedCode(const QImage& picture, const ComposedCode& composed, QSi
   if (out.isNull()) return {};
   out.fill(composed.ground);
   const QRectF card(composed.card.topLeft() * scale, composed.card.size() * scale);
-  const QRect cardPixels(QPoint(int(std::lround(card.left())), int(std::lround(card.top()))),
-                         QPoint(int(std::lround(card.right())) - 1,
-                                int(std::lround(card.bottom())) - 1));
+  const QRect cardPixels(
+      QPoint(int(std::lround(card.left())), int(std::lround(card.top()))),
+      QPoint(int(std::lround(card.right())) - 1, int(std::lround(card.bottom())) - 1));
   {
     QPainter painter(&out);
     painter.fillRect(cardPixels, QColor(composed.light));

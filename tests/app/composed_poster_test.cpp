@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <memory>
+#include <numbers>
 
 #include "app/window/main_window.h"
 #include "app_test_support.h"
@@ -41,7 +41,8 @@ QString PosterFile() { return home->filePath("Desktop/微信收款码海报文�
 double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
 double Lean(QPointF a, QPointF b) {
-  const double degrees = std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
+  const double degrees =
+      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
   return std::min(degrees, 90 - degrees);
 }
 
@@ -76,18 +77,21 @@ class ComposedPosterTest : public QObject {
     using Make = MakePicture;
     QTest::newRow("rotated card") << Make([] { return RotatedCard(kCode, 15); })
                                   << QByteArray("JPG") << QColor(Qt::white);
-    QTest::newRow("code in perspective") << Make([] { return CodeInPerspective(kCode); })
-                                         << QByteArray("JPG") << QColor(Qt::white);
-    QTest::newRow("small crisp crop") << Make([] { return SmallCrispCrop(kCode, 2); })
-                                      << QByteArray("PNG") << QColor(Qt::white);
+    QTest::newRow("code in perspective")
+        << Make([] { return CodeInPerspective(kCode); }) << QByteArray("JPG") << QColor(Qt::white);
+    QTest::newRow("small crisp crop")
+        << Make([] { return SmallCrispCrop(kCode, 2); }) << QByteArray("PNG") << QColor(Qt::white);
+    QTest::newRow("tiny soft crop") << Make([] {
+      return SmallCrispCrop(kCode, 8).scaled(64, 64, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
+    }) << QByteArray("PNG") << QColor(Qt::white);
     QTest::newRow("screenshot, lettering under the code, buttons at its foot")
         << Make([] { return PaymentPageScreenshot(kCode, false); }) << QByteArray("PNG")
         << QColor(Qt::white);
-    QTest::newRow("dark-mode screenshot")
-        << Make([] { return PaymentPageScreenshot(kCode, true); }) << QByteArray("JPG")
-        << QColor(Qt::white);
-    QTest::newRow("inverted code") << Make([] { return InvertedCode(kCode); }) << QByteArray("PNG")
-                                   << QColor(Qt::black);
+    QTest::newRow("dark-mode screenshot") << Make([] { return PaymentPageScreenshot(kCode, true); })
+                                          << QByteArray("JPG") << QColor(Qt::white);
+    QTest::newRow("inverted code")
+        << Make([] { return InvertedCode(kCode); }) << QByteArray("PNG") << QColor(Qt::black);
   }
 
   void theCodeAloneUprightSquareAndSharpOnAPlainGround() {

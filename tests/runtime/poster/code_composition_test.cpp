@@ -23,7 +23,8 @@ double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y
 
 // Degrees by which the edge from `a` to `b` leans off the nearest of across and down.
 double Lean(QPointF a, QPointF b) {
-  const double degrees = std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
+  const double degrees =
+      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
   return std::min(degrees, 90 - degrees);
 }
 
@@ -153,8 +154,8 @@ TEST(ComposeCode, PrintScalesDrawTheSameComposition) {
   const Composition print = Compose(picture, 3);
   ASSERT_FALSE(print.drawn.isNull());
   ASSERT_EQ(print.drawn.size(), kClearance.box * 3);
-  const QImage reduced = print.drawn.scaled(kClearance.box, Qt::IgnoreAspectRatio,
-                                            Qt::SmoothTransformation);
+  const QImage reduced =
+      print.drawn.scaled(kClearance.box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   long difference = 0;
   for (int y = 0; y < reduced.height(); ++y) {
     for (int x = 0; x < reduced.width(); ++x) {
