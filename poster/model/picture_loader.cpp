@@ -16,6 +16,8 @@
 #include "poster/drawing/blend_over_colour.h"
 #include "runtime/files/read_file_bytes.h"
 #include "runtime/picture/decode_picture.h"
+#include "runtime/poster/code_composition.h"
+#include "runtime/qr/poster_qr_check.h"
 
 namespace plakora {
 
@@ -45,7 +47,10 @@ struct PictureLoader::Shared {
   void Run(const Job& job) const;
   // Not cancelled by a newer load: should that one fail, this picture stays on the poster.
   QrCodesResult Place(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& found,
-                      const PictureCodes& codes) const;
+                      const PictureCodes& codes, bool animated) const;
+  // The placed picture replaced by its code alone, composed, when that reads back.
+  void TryComposition(QrCodesResult& result, const ByteBuffer& bytes,
+                      const PictureQrCodes& kept) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
@@ -94,19 +99,21 @@ void PictureLoader::Shared::Run(const Job& job) const {
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
   const bool good = result.failure.isEmpty();
+  // An animation plays its frames where it is placed; a composition is one still drawing.
+  const bool animated = !result.picture.animation.isEmpty();
   OnGuiThread([receiver = job.receiver, result = std::move(result)] {
     if (receiver) receiver->deliverPicture(result);
   });
   if (!good) return;
-  QrCodesResult placed = Place(job, bytes, found, codes);
+  QrCodesResult placed = Place(job, bytes, found, codes, animated);
   OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
     if (receiver) receiver->deliverCodes(placed);
   });
 }
 
 QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
-                                           const PictureQrCodes& found,
-                                           const PictureCodes& codes) const {
+                                           const PictureQrCodes& found, const PictureCodes& codes,
+                                           bool animated) const {
   // Only the codes the posters must keep have a say in where the picture goes.
   PictureQrCodes kept{found.pictureSize, {}};
   std::copy_if(found.codes.cbegin(), found.codes.cend(), std::back_inserter(kept.codes),
@@ -119,6 +126,7 @@ QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& byt
       BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
   MeasureSurround(result.placement, picture, kept);
   result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
+  if (kept.codes.size() == 1 && !animated) TryComposition(result, bytes, kept);
   if (const auto& print = job.settings.print; print && !result.placedPicture.isNull()) {
     result.placedPrintPicture =
         PreparePlacedPicture(bytes, result.placement, clearance.box, print->scale, background);
@@ -126,6 +134,27 @@ QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& byt
   // Without the placed picture the stretched one stays, and the scan check says what it lost.
   if (result.placedPicture.isNull()) result.placement = {};
   return result;
+}
+
+void PictureLoader::Shared::TryComposition(QrCodesResult& result, const ByteBuffer& bytes,
+                                           const PictureQrCodes& kept) const {
+  std::optional<PicturePlacement> composed =
+      ComposePlacement(kept.codes.front(), kept.pictureSize, clearance);
+  if (!composed || result.placedPicture.isNull()) return;
+  const QSize drawn = composed->picture.size().toSize().expandedTo(QSize(1, 1));
+  const QImage picture =
+      BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
+  if (!MeasureComposedCode(*composed->composed, picture)) return;
+  QImage shown = DrawPlacedPicture(picture, *composed, clearance.box);
+  // The corners came from a reduced decode, the fourth of a small code by estimate: only a
+  // composition the scan check reads takes the placed picture's place.
+  if (shown.isNull() || JudgePosterQrCodes(result.codes.expected,
+                                           ReadDrawnPosterQrCodes(shown, result.codes.expected)) !=
+                            PosterQrVerdict::Readable) {
+    return;
+  }
+  result.placement = std::move(*composed);
+  result.placedPicture = std::move(shown);
 }
 
 void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "code_composition.h"
+
 namespace plakora {
 namespace {
 
@@ -139,6 +141,7 @@ void MeasureSurround(PicturePlacement& placement, const QImage& picture,
 
 QImage DrawPlacedPicture(const QImage& picture, const PicturePlacement& placement, QSize box,
                          double scale) {
+  if (placement.composed) return DrawComposedCode(picture, *placement.composed, box, scale);
   const QSize outSize = (QSizeF(box) * scale).toSize();
   QImage out(outSize, QImage::Format_RGB32);
   if (out.isNull() || picture.isNull()) return {};

@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <optional>
 
+#include "composed_code.h"
 #include "runtime/qr/find_qr_codes.h"
 
 namespace plakora {
@@ -37,6 +39,9 @@ struct PicturePlacement {
   QRgb topColour = 0xffffffff;
   QRgb rightColour = 0xffffffff;
   QRgb bottomColour = 0xffffffff;
+  // Drawn instead as a composition of the code alone, once it has been seen to read back so;
+  // `picture` then holds the whole picture at the size the code is drawn.
+  std::optional<ComposedCode> composed;
 };
 
 // The placement's geometry from where the codes lie; colours are left to MeasureSurround.
@@ -46,8 +51,8 @@ PicturePlacement PlacePicture(const PictureQrCodes& codes, const CodeClearance& 
 void MeasureSurround(PicturePlacement& placement, const QImage& picture,
                      const PictureQrCodes& codes);
 
-// `picture` (any size, without alpha) drawn as placed into a box `scale` times the size of the
-// clearance's box. Null when memory is short.
+// `picture` (any size, without alpha) drawn as placed, or composed, into a box `scale` times the
+// size of the clearance's box. Null when memory is short.
 QImage DrawPlacedPicture(const QImage& picture, const PicturePlacement& placement, QSize box,
                          double scale = 1);
 

@@ -100,13 +100,16 @@ double Distance(const ZXing::PointI& a, const ZXing::PointI& b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double ModulePixels(const ZXing::Result& result) {
+int Modules(const ZXing::Result& result) {
   // 1.4 reports no version; the count of data codewords at the code's level names it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   const int dataCodewords = static_cast<int>(result.rawBytes().size());
 #pragma GCC diagnostic pop
-  const int modules = QrModulesPerSide(dataCodewords, result.ecLevel());
+  return QrModulesPerSide(dataCodewords, result.ecLevel());
+}
+
+double ModulePixels(const ZXing::Result& result, int modules) {
   if (modules == 0) return 0;
   const ZXing::Position& corners = result.position();
   double sides = 0;
@@ -138,15 +141,20 @@ std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass) 
     QPointF centre;
     QPointF topLeft(INFINITY, INFINITY);
     QPointF bottomRight(-INFINITY, -INFINITY);
-    for (const auto& corner : result.position()) {
+    std::array<QPointF, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const auto& corner = result.position()[static_cast<int>(i)];
       const QPointF point(corner.x, corner.y);
+      corners[i] = point / scale;
       centre += point;
       topLeft = QPointF(std::min(topLeft.x(), point.x()), std::min(topLeft.y(), point.y()));
       bottomRight =
           QPointF(std::max(bottomRight.x(), point.x()), std::max(bottomRight.y(), point.y()));
     }
+    const int modules = Modules(result);
     found.push_back({QString::fromStdString(result.text()), centre / 4 / scale,
-                     ModulePixels(result) / scale, QRectF(topLeft / scale, bottomRight / scale)});
+                     ModulePixels(result, modules) / scale,
+                     QRectF(topLeft / scale, bottomRight / scale), corners, modules});
   }
   return found;
 }

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace plakora {
@@ -14,6 +15,10 @@ struct FoundQrCode {
   QPointF centre;           // in picture pixels
   double modulePixels = 0;  // picture pixels along the side of one module; 0 when unknown
   QRectF bounds;            // around its four corners, in picture pixels
+  // The symbol's outer corners as the code itself has them, in picture pixels: top-left,
+  // top-right, bottom-right, bottom-left, whatever way the code is turned in the picture.
+  std::array<QPointF, 4> corners;
+  int modules = 0;  // modules along a side; 0 when unknown
 };
 
 enum class QrThreshold {

@@ -123,10 +123,11 @@ class PicturePlacementTest : public QObject {
     QTest::addColumn<QByteArray>("sameAsEver");  // the poster's SHA-256, where it worked before
 
     using Make = MakePicture;
+    // Composed: the code alone on its card over the green ground, where white reads.
     QTest::newRow("square code alone")
-        << Make([] { return CodeAlone(400); }) << QByteArray("PNG") << true << QByteArray();
+        << Make([] { return CodeAlone(400); }) << QByteArray("PNG") << false << QByteArray();
     QTest::newRow("small square code alone")
-        << Make([] { return CodeAlone(150); }) << QByteArray("JPG") << true << QByteArray();
+        << Make([] { return CodeAlone(150); }) << QByteArray("JPG") << false << QByteArray();
     QTest::newRow("wide photo, code near its top")
         << Make(WidePhoto) << QByteArray("JPG") << false << QByteArray();
     // 16 : 9, stretched as it is: its code stays square enough.

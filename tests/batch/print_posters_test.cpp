@@ -10,10 +10,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <cmath>
 
 #include "tests/app/qr_engines.h"
 #include "tests/batch/batch_runner.h"
+#include "tests/support/qr_pictures.h"
 
 using namespace plakora::test;
 
@@ -226,6 +228,46 @@ class PrintPostersTest : public QObject {
         QCOMPARE(page.pixel((topLeft + beside).toPoint()), qRgb(255, 255, 255));
       }
     }
+  }
+
+  // A picture not made for the layout is composed for print as for the screen, from the
+  // picture at its own resolution: the code upright on its card, flat modules, the plain ground.
+  void aComposedPosterPrintsAsComposed() {
+    QTemporaryDir work;
+    const QString picture = work.filePath("card.jpg");
+    QVERIFY(RotatedCard(kPayment, 15).save(picture, "JPG", 92));
+    const QString pdf = work.filePath("card.pdf");
+    const BatchRun run = RunBatch({"--picture", picture, "--devices", "1", "--amount", "10",
+                                   "--scale", "3", "--out", work.filePath("3"), "--pdf", pdf},
+                                  work.filePath("home"));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    const QString poster = work.filePath("3/1号设备10元.jpg");
+    QCOMPARE(WeChatReads(poster), QStringList{kPayment});
+    const QImage large(poster);
+    QCOMPARE(large.size(), QSize(1152, 1560));
+    // The card from 37 to 347 across and 80 to 390 down, three times larger, on the green.
+    const auto near = [](QRgb pixel, QRgb colour) {
+      return std::abs(qRed(pixel) - qRed(colour)) < 12 &&
+             std::abs(qGreen(pixel) - qGreen(colour)) < 12 &&
+             std::abs(qBlue(pixel) - qBlue(colour)) < 12;
+    };
+    const QRgb ground = qRgb(34, 171, 57);
+    QVERIFY(near(large.pixel(3 * 40, 3 * 84), qRgb(255, 255, 255)));
+    QVERIFY(near(large.pixel(3 * 20, 3 * 200), ground));
+    QVERIFY(near(large.pixel(3 * 200, 3 * 480), ground));
+    // Its modules drawn flat, not enlarged: next to no grey inside the code.
+    const int inside = 3 * (80 + 30);
+    const QRect code(3 * 67, inside, 3 * 250, 3 * 250);
+    const std::array<QPointF, 4> corners{QPointF(code.topLeft()), QPointF(code.topRight()),
+                                         QPointF(code.bottomRight()), QPointF(code.bottomLeft())};
+    QVERIFY2(MidToneShare(large, corners) < 0.02,
+             qPrintable(QString::number(MidToneShare(large, corners))));
+
+    const QString prefix = work.filePath("page");
+    Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, prefix});
+    QCOMPARE(WeChatReads(prefix + ".png"), QStringList{kPayment});
+    const QImage page(prefix + ".png");
+    QVERIFY(near(page.pixel(page.width() / 2, page.height() * 95 / 100), ground));
   }
 
   // A long price is drawn condensed; the PDF keeps it as text, as wide as on the poster file.

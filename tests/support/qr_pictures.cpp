@@ -7,7 +7,10 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace plakora::test {
 
@@ -45,6 +48,107 @@ QImage GreenPicture(QSize size) {
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(QColor(26, 173, 25));
   return picture;
+}
+
+namespace {
+
+QImage Filled(QSize size, QColor colour) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(colour);
+  return picture;
+}
+
+// The code with a white quiet zone, drawn crisply at whole pixels per module.
+QImage CodeCard(const QString& text, int modulePixels, QColor dark = Qt::black,
+                QColor light = Qt::white) {
+  QImage probe = Filled({1, 1}, light);
+  const int modules = DrawQrCode(probe, text, QRectF(0, 0, 1, 1));
+  const int side = (modules + 8) * modulePixels;
+  QImage card = Filled({side, side}, light);
+  DrawQrCode(
+      card, text,
+      QRectF(4 * modulePixels, 4 * modulePixels, modules * modulePixels, modules * modulePixels),
+      QrText::Utf8WithEci, dark, light);
+  return card;
+}
+
+}  // namespace
+
+QImage RotatedCard(const QString& text, double degrees) {
+  QImage picture = Filled({1600, 1200}, QColor(150, 146, 140));
+  const QImage card = CodeCard(text, 12);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.translate(800, 600);
+  painter.rotate(degrees);
+  painter.drawImage(QPointF(-card.width() / 2.0, -card.height() / 2.0), card);
+  return picture;
+}
+
+QImage CodeInPerspective(const QString& text) {
+  QImage picture = Filled({1400, 1200}, QColor(120, 84, 52));
+  const QImage card = CodeCard(text, 12);
+  const double s = card.width();
+  QTransform tilt;
+  QTransform::quadToQuad(
+      QPolygonF({QPointF(0, 0), QPointF(s, 0), QPointF(s, s), QPointF(0, s)}),
+      QPolygonF({QPointF(300, 150), QPointF(1000, 225), QPointF(1000, 985), QPointF(300, 1060)}),
+      tilt);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setTransform(tilt);
+  painter.drawImage(QPointF(0, 0), card);
+  return picture;
+}
+
+QImage SmallCrispCrop(const QString& text, int modulePixels) {
+  return CodeCard(text, modulePixels);
+}
+
+QImage PaymentPageScreenshot(const QString& text, bool dark) {
+  const QColor page = dark ? QColor(17, 17, 17) : QColor(237, 237, 237);
+  const QColor ink = dark ? QColor(210, 210, 210) : QColor(40, 40, 40);
+  QImage picture = Filled({1080, 2340}, page);
+  QPainter painter(&picture);
+  painter.fillRect(QRect(60, 380, 960, 1300), dark ? QColor(30, 30, 30) : Qt::white);
+  painter.end();
+  DrawQrCode(picture, text, {240, 520, 600, 600});
+  painter.begin(&picture);
+  // The merchant's name and "scan to pay" as strokes of lettering right under the quiet zone.
+  for (int stroke = 0; stroke < 12; ++stroke) {
+    painter.fillRect(QRect(300 + stroke * 40, 1200, 26, 44), ink);
+    painter.fillRect(QRect(360 + stroke * 30, 1270, 20, 30), QColor(120, 120, 120));
+  }
+  // The app's own buttons, half cut at the foot.
+  painter.fillRect(QRect(0, 2200, 1080, 140), dark ? QColor(44, 44, 44) : Qt::white);
+  for (int stroke = 0; stroke < 8; ++stroke) {
+    painter.fillRect(QRect(150 + stroke * 34, 2260, 24, 80), QColor(87, 107, 149));
+    painter.fillRect(QRect(640 + stroke * 34, 2260, 24, 80), QColor(87, 107, 149));
+  }
+  return picture;
+}
+
+QImage InvertedCode(const QString& text) { return CodeCard(text, 20, Qt::white, Qt::black); }
+
+double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners) {
+  const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+  const QPolygonF quad(corners.begin(), corners.end());
+  std::vector<int> levels;
+  const QRect bounds = quad.boundingRect().toAlignedRect() & grey.rect();
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+      if (quad.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill)) {
+        levels.push_back(grey.constScanLine(y)[x]);
+      }
+    }
+  }
+  if (levels.empty()) return 1;
+  const auto [darkest, lightest] = std::minmax_element(levels.begin(), levels.end());
+  const double low = *darkest + (*lightest - *darkest) / 4.0;
+  const double high = *darkest + (*lightest - *darkest) * 3 / 4.0;
+  const auto mid = std::count_if(levels.begin(), levels.end(),
+                                 [&](int level) { return level > low && level < high; });
+  return double(mid) / double(levels.size());
 }
 
 QImage PosterRoundTrip(const QImage& picture) {

@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QString>
+#include <array>
 
 #include "imaging/poster_geometry.h"
 
@@ -29,6 +31,23 @@ int DrawQrCode(QImage& picture, const QString& text, const QRectF& symbol,
 
 // An opaque green picture such as payment apps export, without any code.
 QImage GreenPicture(QSize size);
+
+// Pictures merchants have that are not made for the layout, each with `text` as its only code.
+// A white card with the code, turned by `degrees`, on a grey table, photographed across.
+QImage RotatedCard(const QString& text, double degrees);
+// A counter stand photographed from its side: the code's near edge 1.2 times its far one.
+QImage CodeInPerspective(const QString& text);
+// A crop of the code alone, `modulePixels` to a module and its quiet zone, nothing blurred.
+QImage SmallCrispCrop(const QString& text, int modulePixels);
+// A phone screenshot of the payment page, light or dark: the code on its white card, the
+// merchant's name and "scan to pay" lettering right under it, the app's buttons at the foot.
+QImage PaymentPageScreenshot(const QString& text, bool dark);
+// Light modules on black.
+QImage InvertedCode(const QString& text);
+
+// The share of `picture`'s pixels inside the quadrilateral `corners` that lie between a quarter
+// and three quarters of the way from its darkest to its lightest grey.
+double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners);
 
 // A quick stand-in for the saved poster of `picture`, for the verdict's own tables where no
 // window is made: stretched smoothly to kPosterBox, the header strip and caption blocked out,

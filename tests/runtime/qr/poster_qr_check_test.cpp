@@ -36,7 +36,9 @@ struct JudgeCase {
 
 void PrintTo(const JudgeCase& row, std::ostream* out) { *out << row.name; }
 
-FoundQrCode Code(const QString& text, double modulePixels) { return {text, {}, modulePixels, {}}; }
+FoundQrCode Code(const QString& text, double modulePixels) {
+  return {text, {}, modulePixels, {}, {}, 0};
+}
 
 class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
