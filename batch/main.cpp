@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <cfenv>
 
 #include "platform_features.h"
@@ -156,6 +157,9 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // Qt's writer lists a PDF's fonts in hash order, which a random seed made differ from run
+  // to run: the same orders now give the same PDF, but for its date.
+  QHashSeed::setDeterministicGlobalSeed();
   // No display needed, whatever the environment says; Qt sees none of our arguments.
   qputenv("QT_QPA_PLATFORM", PLAKORA_HEADLESS_QPA);
   qtHandler = qInstallMessageHandler(QuietQtMessages);

@@ -359,6 +359,26 @@ class BatchProcessTest : public QObject {
              qPrintable(run.out));
   }
 
+  // The same orders give the same PDF, but for the date it was made: two fonts used to change
+  // places at random from run to run.
+  void theSameOrdersGiveTheSamePdf() {
+    QTemporaryDir work;
+    QString first;
+    for (int run = 0; run < 4; ++run) {
+      const QString pdf = work.filePath(QString("%1.pdf").arg(run));
+      const BatchRun made = RunBatch({"--devices", "1,2", "--amounts", "10,88888", "--pdf", pdf,
+                                      "--out", work.filePath("posters")},
+                                     work.path());
+      QVERIFY2(made.exitCode == 3, qPrintable(made.out + made.err));
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QString undated = QString::fromLatin1(file.readAll())
+                                  .remove(QRegularExpression("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+      if (run == 0) first = undated;
+      QVERIFY2(undated == first, qPrintable(QString("run %1").arg(run)));
+    }
+  }
+
   // A print shop's program places a print poster at its printed width without asking: the
   // JFIF header says its dots per inch. Screen posters keep the header without a unit.
   void printPostersTellTheirResolution_data() {
