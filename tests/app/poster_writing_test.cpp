@@ -18,7 +18,9 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "poster/output/poster_names.h"
 #include "runtime/files/write_file_atomically.h"
+#include "runtime/platform/desktop_folder.h"
 #include "runtime/platform/shell_open.h"
 
 using namespace plakora;
@@ -28,8 +30,12 @@ namespace {
 
 QTemporaryDir* home = nullptr;
 
-QString Folder() { return home->filePath("Desktop/微信收款码海报文件夹"); }
+// The desktop the window writes to: on Windows the shell's, whatever the home.
+QString Folder() { return PosterFolderPath(GetDesktopFolder()); }
 QString Poster(const QString& name) { return Folder() + "/" + name; }
+
+const QStringList kPosters = {"1号设备10元.jpg", "1号设备25元.jpg", "1号设备1元.jpg",
+                              "1号设备2元.jpg", "1号设备3元.jpg"};
 
 // Holds every poster write back until released, and tells which files came, in order.
 class HeldWrites {
@@ -95,7 +101,9 @@ class PosterWritingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QDir(home->filePath("Desktop")).removeRecursively(); }
+  void init() {
+    for (const QString& poster : kPosters) QFile::remove(Poster(poster));
+  }
 
   // While a poster's write is held back the window takes keys and runs its events; the status
   // line tells of the poster once it is written.
@@ -128,6 +136,7 @@ class PosterWritingTest : public QObject {
     HeldWindow held;
     MainWindow& window = held.window;
     QVERIFY(ShowAndWaitForExposure(window));
+    const QStringList before = QDir(Folder()).entryList(QDir::Files);
     const QStringList amounts = {"1", "2", "3", "1"};
     for (const QString& amount : amounts) {
       TypeAmount(window, amount);
@@ -142,7 +151,7 @@ class PosterWritingTest : public QObject {
     for (const QString& amount : amounts)
       QVERIFY(QFile::exists(Poster("1号设备" + amount + "元.jpg")));
     // No temporary file is left beside them.
-    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(Folder()).entryList(QDir::Files).size(), before.size() + 3);
   }
 
   // 预览 during a write opens the poster once it is there, not the folder alone before it.
