@@ -62,7 +62,8 @@ class PictureLoader : public QObject {
   // Only for the latest load: a replaced one is never signalled.
   void pictureLoaded(const plakora::PictureLoadResult& result);
   // For every picture that was signalled as loaded, even when a newer load replaced it since:
-  // a newer load that fails leaves that picture on the poster.
+  // a newer load that fails leaves that picture on the poster. Always before any newer load's
+  // picture is signalled, so posters ordered on a picture are drawn on it.
   void qrCodesRead(const plakora::QrCodesResult& result);
 
  private:

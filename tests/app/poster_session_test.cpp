@@ -51,6 +51,32 @@ class PosterSessionTest : public QObject {
     QVERIFY(!session.posterPending());
   }
 
+  // Ordered on one picture before its codes are read, a poster is drawn on it although a newer
+  // picture has loaded meanwhile; the newer picture's posters follow, in order.
+  void anOrderBeforeAGoodLoadKeepsThePictureShownThen() {
+    PosterSession session(std::make_shared<DecodingPictureWork>());
+    QVERIFY(session.showBuiltinPictures().isEmpty());
+    QSignalSpy ready(&session, &PosterSession::posterReady);
+    connect(&session, &PosterSession::pictureLoaded, &session,
+            [&session](const PictureLoadResult& result) {
+              if (result.fileName != "blue.png") return;
+              session.setTypedAmount("25");
+              session.orderPoster();
+              session.loadBytes("red.png", PngOf(Qt::red));
+              session.setTypedAmount("30");
+              session.orderPoster();
+            });
+    session.loadBytes("blue.png", PngOf(Qt::blue));
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 30'000);
+    const auto first = ready.at(0).front().value<PosterToMake>();
+    const auto second = ready.at(1).front().value<PosterToMake>();
+    QCOMPARE(first.order.amount, QString("25"));
+    QVERIFY(IsBlue(first.model.backdrop->base.pixel(200, 500)));
+    QCOMPARE(second.order.amount, QString("30"));
+    QCOMPARE(QColor(second.model.backdrop->base.pixel(200, 500)), QColor(Qt::red));
+    QVERIFY(!session.posterPending());
+  }
+
   // Ordered during a load, a poster waits for that load's picture; a failed load drops it.
   void anOrderDuringALoadWaitsForItsPicture() {
     PosterSession session(std::make_shared<DecodingPictureWork>());
