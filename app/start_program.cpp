@@ -11,7 +11,6 @@
 
 #include "app/startup/application_look.h"
 #include "app/startup/out_of_memory_report.h"
-#include "app/startup/program_version.h"
 #include "app/startup/qt_translations.h"
 #include "app/startup/window_fitting_scale.h"
 #include "app/window/argument_picture.h"
@@ -19,6 +18,7 @@
 #include "poster/layout/control_description.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/command_line_arguments.h"
+#include "runtime/platform/program_version.h"
 
 namespace plakora {
 

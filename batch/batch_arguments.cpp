@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "device_numbers.h"
-#include "imaging/poster_geometry.h"
 #include "poster/layout/default_amount.h"
+#include "poster/layout/poster_geometry.h"
 #include "poster/model/amount_text.h"
 
 namespace plakora::batch {

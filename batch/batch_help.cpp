@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "batch_help.h"
 
-#include "app/startup/program_version.h"
 #include "batch_arguments.h"
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
+#include "runtime/platform/program_version.h"
 #include "runtime/qr/poster_qr_check.h"
 
 namespace plakora::batch {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "imaging/poster_geometry.h"
 #include "poster/drawing/poster_renderer.h"
+#include "poster/layout/poster_geometry.h"
 #include "poster_pdf.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/qr/poster_qr_check.h"

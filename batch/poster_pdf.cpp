@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora::batch {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 #include "runtime/qr/poster_qr_check.h"
 
 namespace plakora::batch {

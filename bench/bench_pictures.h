@@ -6,7 +6,7 @@
 #include <QSize>
 
 #include "imaging/byte_buffer.h"
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora::bench {
 

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/startup/program_version.h"
 #include "app/window/main_window.h"
+#include "runtime/platform/program_version.h"
 
 namespace {
 

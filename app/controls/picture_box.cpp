@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <utility>
 
-#include "poster/drawing/blend_over_colour.h"
 #include "poster/drawing/control_painting.h"
+#include "poster/picture/blend_over_colour.h"
 
 namespace plakora {
 

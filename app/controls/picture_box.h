@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "poster/drawing/picture_preparation.h"
-#include "runtime/poster/picture_placement.h"
+#include "poster/picture/picture_preparation.h"
+#include "poster/rules/picture_placement.h"
 
 class QMovie;
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/poster/preview_poster.h"
+#include "app/handoff/preview_poster.h"
 #include "file_chooser.h"
 #include "poster/layout/control_description.h"
 #include "poster/model/picture_work.h"

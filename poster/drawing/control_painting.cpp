@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "caption_drawing.h"
+#include "poster/caption/caption_drawing.h"
 
 namespace plakora {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "control_painting.h"
-#include "imaging/poster_geometry.h"
 #include "poster/layout/font_table.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora {
 namespace {

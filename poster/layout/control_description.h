@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
-#include "imaging/poster_geometry.h"
 #include "poster/layout/picture_mode.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora {
 

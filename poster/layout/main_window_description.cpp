@@ -2,7 +2,7 @@
 #include "control_description.h"
 #include "default_amount.h"
 #include "device_texts.h"
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora {
 namespace {

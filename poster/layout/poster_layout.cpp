@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "poster_layout.h"
 
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 #include "runtime/qr/poster_qr_check.h"
 
 namespace plakora {

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "control_description.h"
-#include "runtime/poster/picture_placement.h"
+#include "poster/rules/picture_placement.h"
 
 namespace plakora {
 

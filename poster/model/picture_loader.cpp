@@ -13,10 +13,10 @@
 #include <thread>
 
 #include "picture_problem_text.h"
-#include "poster/drawing/blend_over_colour.h"
+#include "poster/picture/blend_over_colour.h"
+#include "poster/rules/code_composition.h"
 #include "runtime/files/read_file_bytes.h"
 #include "runtime/picture/decode_picture.h"
-#include "runtime/poster/code_composition.h"
 #include "runtime/qr/poster_qr_check.h"
 
 namespace plakora {

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "picture_work.h"
-#include "poster/drawing/picture_preparation.h"
 #include "poster/layout/poster_layout.h"
+#include "poster/picture/picture_preparation.h"
 #include "runtime/qr/picture_codes.h"
 
 namespace plakora {

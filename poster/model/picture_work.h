@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "imaging/byte_buffer.h"
-#include "poster/drawing/picture_preparation.h"
+#include "poster/picture/picture_preparation.h"
 #include "runtime/qr/find_qr_codes.h"
 
 namespace plakora {

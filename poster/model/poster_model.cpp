@@ -4,14 +4,14 @@
 #include <cmath>
 #include <utility>
 
-#include "imaging/poster_geometry.h"
-#include "poster/drawing/blend_over_colour.h"
-#include "poster/drawing/caption_fitting.h"
+#include "poster/caption/caption_fitting.h"
 #include "poster/layout/builtin_pictures.h"
 #include "poster/layout/device_texts.h"
 #include "poster/layout/font_table.h"
-#include "runtime/poster/caption_contrast.h"
-#include "runtime/poster/header_free_span.h"
+#include "poster/layout/poster_geometry.h"
+#include "poster/picture/blend_over_colour.h"
+#include "poster/rules/caption_contrast.h"
+#include "poster/rules/header_free_span.h"
 
 namespace plakora {
 namespace {
@@ -29,7 +29,7 @@ QImage PrintHeaderPicture(BuiltinPicture picture, double scale) {
 
 int DeviceDigitPixelSize(const PosterControl& label) {
   QStringList digits;
-  for (std::size_t i = 1; i <= kDeviceTexts.size(); ++i) digits << QString::number(i);
+  for (int device = 1; device <= kDeviceCount; ++device) digits << QString::number(device);
   const QFont font = MakeFont(label.font);
   return FontFittingCaptions(digits, font, label.geometry.size(), label.alignment, 1)
       .value_or(font)

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "poster/drawing/picture_preparation.h"
 #include "poster/layout/poster_layout.h"
+#include "poster/picture/picture_preparation.h"
 
 namespace plakora {
 

@@ -4,10 +4,10 @@
 #include <QDir>
 
 #include "imaging/bmp_file_image.h"
-#include "imaging/capture_poster_image.h"
 #include "imaging/little_endian.h"
 #include "poster/drawing/poster_renderer.h"
 #include "poster/model/amount_text.h"
+#include "poster/output/capture_poster_image.h"
 #include "poster_names.h"
 #include "qr_read_back_memory.h"
 #include "runtime/picture/jpeg_encoder.h"

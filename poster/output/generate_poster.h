@@ -8,7 +8,7 @@
 
 #include "imaging/byte_buffer.h"
 #include "imaging/capturable_window.h"
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 #include "poster/model/poster_model.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/qr/poster_qr_check.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "poster/drawing/blend_over_colour.h"
+#include "poster/picture/blend_over_colour.h"
 
 #include <gtest/gtest.h>
 

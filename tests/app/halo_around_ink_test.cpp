@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "poster/drawing/halo_around_ink.h"
+#include "poster/caption/halo_around_ink.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
 #include "app_test_support.h"
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 #include "poster/layout/poster_layout.h"
 
 using namespace plakora;

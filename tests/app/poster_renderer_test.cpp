@@ -11,10 +11,10 @@
 #include <QThread>
 #include <memory>
 
-#include "app/poster/widget_window_capture.h"
 #include "app/window/main_window.h"
+#include "app/window/widget_window_capture.h"
 #include "app_test_support.h"
-#include "imaging/capture_poster_image.h"
+#include "poster/output/capture_poster_image.h"
 #include "tests/support/qr_pictures.h"
 
 namespace plakora {

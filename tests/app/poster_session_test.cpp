@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 
 using namespace plakora;
 
@@ -21,7 +22,12 @@ ByteBuffer PngOf(QColor colour) {
   return {bytes.begin(), bytes.end()};
 }
 
-bool IsBlue(QRgb p) { return qBlue(p) > 240 && qRed(p) < 15 && qGreen(p) < 15; }
+// Within what scaling a flat picture may change.
+bool Near(QRgb pixel, QColor colour) {
+  return std::abs(qRed(pixel) - colour.red()) < 15 &&
+         std::abs(qGreen(pixel) - colour.green()) < 15 &&
+         std::abs(qBlue(pixel) - colour.blue()) < 15;
+}
 
 }  // namespace
 
@@ -30,51 +36,52 @@ class PosterSessionTest : public QObject {
 
  private slots:
   // Ordered once a picture shows but before its codes are read, a poster is drawn on that
-  // picture, although a newer load has begun meanwhile and fails.
-  void anOrderBeforeALoadKeepsThePictureShownThen() {
-    PosterSession session(std::make_shared<DecodingPictureWork>());
-    QVERIFY(session.showBuiltinPictures().isEmpty());
-    QSignalSpy ready(&session, &PosterSession::posterReady);
-    connect(&session, &PosterSession::pictureLoaded, &session,
-            [&session](const PictureLoadResult& result) {
-              if (result.fileName != "blue.png") return;
-              session.setTypedAmount("25");
-              session.orderPoster();
-              session.loadBytes("notes.txt", ByteBuffer{'n', 'o'});
-            });
-    session.loadBytes("blue.png", PngOf(Qt::blue));
-    QVERIFY(QTest::qWaitFor([&] { return session.loadFailure() == "无法识别为图片"; }, 30'000));
-    QTRY_COMPARE(ready.size(), 1);
-    const auto made = ready.front().front().value<PosterToMake>();
-    QCOMPARE(made.order.amount, QString("25"));
-    QVERIFY(IsBlue(made.model.backdrop->base.pixel(200, 500)));
-    QVERIFY(!session.posterPending());
+  // picture, whether the newer load begun meanwhile fails or succeeds; one ordered during that
+  // load follows on its picture, or is dropped with it.
+  void anOrderBeforeALoadKeepsThePictureShownThen_data() {
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QByteArray>("nextBytes");
+    QTest::addColumn<QString>("nextFailure");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QList<QColor>>("pictures");
+    const ByteBuffer red = PngOf(Qt::red);
+    QTest::newRow("the newer load fails") << "notes.txt" << QByteArray("no") << "无法识别为图片"
+                                          << QStringList{"25"} << QList<QColor>{Qt::blue};
+    QTest::newRow("the newer load succeeds")
+        << "red.png" << QByteArray(reinterpret_cast<const char*>(red.data()), qsizetype(red.size()))
+        << "" << QStringList{"25", "30"} << QList<QColor>{Qt::blue, Qt::red};
   }
-
-  // Ordered on one picture before its codes are read, a poster is drawn on it although a newer
-  // picture has loaded meanwhile; the newer picture's posters follow, in order.
-  void anOrderBeforeAGoodLoadKeepsThePictureShownThen() {
+  void anOrderBeforeALoadKeepsThePictureShownThen() {
+    QFETCH(QString, next);
+    QFETCH(QByteArray, nextBytes);
+    QFETCH(QString, nextFailure);
+    QFETCH(QStringList, amounts);
+    QFETCH(QList<QColor>, pictures);
     PosterSession session(std::make_shared<DecodingPictureWork>());
     QVERIFY(session.showBuiltinPictures().isEmpty());
     QSignalSpy ready(&session, &PosterSession::posterReady);
+    bool nextLoaded = false;
     connect(&session, &PosterSession::pictureLoaded, &session,
-            [&session](const PictureLoadResult& result) {
-              if (result.fileName != "blue.png") return;
+            [&](const PictureLoadResult& result) {
+              if (result.fileName != "blue.png") {
+                nextLoaded = true;
+                return;
+              }
               session.setTypedAmount("25");
               session.orderPoster();
-              session.loadBytes("red.png", PngOf(Qt::red));
+              session.loadBytes(next, ByteBuffer(nextBytes.begin(), nextBytes.end()));
               session.setTypedAmount("30");
               session.orderPoster();
             });
     session.loadBytes("blue.png", PngOf(Qt::blue));
-    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 30'000);
-    const auto first = ready.at(0).front().value<PosterToMake>();
-    const auto second = ready.at(1).front().value<PosterToMake>();
-    QCOMPARE(first.order.amount, QString("25"));
-    QVERIFY(IsBlue(first.model.backdrop->base.pixel(200, 500)));
-    QCOMPARE(second.order.amount, QString("30"));
-    QCOMPARE(QColor(second.model.backdrop->base.pixel(200, 500)), QColor(Qt::red));
-    QVERIFY(!session.posterPending());
+    QTRY_VERIFY_WITH_TIMEOUT(nextLoaded && !session.posterPending(), 30'000);
+    QCOMPARE(session.loadFailure(), nextFailure);
+    QCOMPARE(ready.size(), amounts.size());
+    for (qsizetype i = 0; i < ready.size(); ++i) {
+      const auto made = ready.at(i).front().value<PosterToMake>();
+      QCOMPARE(made.order.amount, amounts.at(i));
+      QVERIFY(Near(made.model.backdrop->base.pixel(200, 500), pictures.at(i)));
+    }
   }
 
   // Ordered during a load, a poster waits for that load's picture; a failed load drops it.
@@ -86,8 +93,8 @@ class PosterSessionTest : public QObject {
     session.orderPoster();
     QVERIFY(session.posterPending());
     QTRY_COMPARE(ready.size(), 1);
-    QVERIFY(
-        IsBlue(ready.front().front().value<PosterToMake>().model.backdrop->base.pixel(200, 500)));
+    QVERIFY(Near(ready.front().front().value<PosterToMake>().model.backdrop->base.pixel(200, 500),
+                 Qt::blue));
 
     session.loadBytes("notes.txt", ByteBuffer{'n', 'o'});
     session.orderPoster();

@@ -4,12 +4,12 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "app/poster/widget_window_capture.h"
 #include "app/window/main_window.h"
+#include "app/window/widget_window_capture.h"
 #include "app_test_support.h"
-#include "imaging/capture_poster_image.h"
 #include "imaging/capture_window_image.h"
 #include "imaging/crop_bitmap_region.h"
+#include "poster/output/capture_poster_image.h"
 
 namespace plakora {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <array>
 
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora::test {
 

@@ -12,9 +12,9 @@
 #include "exif_thumbnail.h"
 #include "header_strip.h"
 #include "ico_file.h"
-#include "imaging/poster_geometry.h"
 #include "jpeg_encoder.h"
 #include "png_file.h"
+#include "poster/layout/poster_geometry.h"
 #include "window_icon.h"
 
 namespace {

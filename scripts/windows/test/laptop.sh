@@ -21,7 +21,7 @@ wait_for "the window on the laptop to paint" 60 poster_settled_apart_from none
 import -window root "$logs/laptop-screen.png"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] &&
-  [ "$HEIGHT" -gt 642 ] ||
+  [ "$HEIGHT" -gt "$client_height" ] ||
   fail "the window is ${WIDTH}x$HEIGHT at $X,$Y on a 1366x768 screen at 125 %: $logs/laptop-screen.png"
 keys_to "$window" Escape
 wait_for "the program to end on Escape" 30 exited "$program"

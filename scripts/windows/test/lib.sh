@@ -64,8 +64,8 @@ find_window() {
 measure_frame() {
   local WIDTH HEIGHT X Y SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  offset_x=$(((WIDTH - 384) / 2))
-  offset_y=$((HEIGHT - 642 - offset_x))
+  offset_x=$(((WIDTH - client_width) / 2))
+  offset_y=$((HEIGHT - client_height - offset_x))
 }
 click() { xdotool mousemove --window "$window" $((offset_x + $1)) $((offset_y + $2)) click 1; }
 # Keys go to the window under the pointer when no window manager runs.
@@ -74,7 +74,7 @@ last_pixels=""
 # The poster area shows a picture other than `$1` and has stopped changing.
 poster_settled_apart_from() {
   local now
-  import -window "$window" -crop "384x520+$offset_x+$offset_y" "$sandbox/poster-area.ppm"
+  import -window "$window" -crop "${poster_width}x$poster_height+$offset_x+$offset_y" "$sandbox/poster-area.ppm"
   now="$(md5sum <"$sandbox/poster-area.ppm")"
   if [ "$now" = "$last_pixels" ] && [ "$now" != "$1" ] &&
     [ "$(identify -format %k "$sandbox/poster-area.ppm")" -gt 16 ]; then
@@ -124,12 +124,12 @@ use_window() {
   blank="$last_pixels"
 
   # Escape in the file dialog closes the dialog alone: the second one shows.
-  click $((280 + 36)) $((552 + 15)) # 载入图片
+  click "$load_picture_button_x" "$load_picture_button_y" # 载入图片
   wait_for "the $label file dialog" 60 other_window
   import -window "$dialog" "$logs/$label-file-dialog.png"
   keys_to "$dialog" Escape
   wait_for "the $label file dialog to close on Escape" 60 window_gone "$dialog"
-  click $((280 + 36)) $((552 + 15))
+  click "$load_picture_button_x" "$load_picture_button_y"
   wait_for "the $label file dialog, again after Escape" 60 other_window
   keys_to "$dialog" alt+n
   xdotool type --delay 30 "$picture"
@@ -140,13 +140,13 @@ use_window() {
 
   # An amount too wide for its label at the label's own size: drawn smaller, whole.
   local loaded="$last_pixels"
-  click $((175 + 24)) $((552 + 16)) # the amount edit box
+  click "$amount_edit_x" "$amount_edit_y" # the amount edit box
   keys_to "$window" ctrl+a
   xdotool type --delay 30 "$amount"
   last_pixels=""
   wait_for "the $label window to show the amount" 30 poster_settled_apart_from "$loaded"
 
-  click $((268 + 55)) $((598 + 17)) # 生成图片
+  click "$generate_button_x" "$generate_button_y" # 生成图片
   wait_for "a poster in the $label desktop's 微信收款码海报文件夹" 60 a_poster_in "$desktop"
   import -window "$window" "$logs/$label-window-after.png"
   poster="$(compgen -G "$desktop/微信收款码海报文件夹/*.jpg" | head -n 1)"

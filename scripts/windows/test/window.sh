@@ -17,7 +17,7 @@ if ! poll 120 find_window; then
 fi
 use_window wine "$(winepath -w "$sandbox/picture.jpg")" "$HOME/Desktop"
 wine_poster="$poster"
-click $((154 + 55)) $((598 + 17)) # 预览
+click "$preview_button_x" "$preview_button_y" # 预览
 opened_two() { [ "$(wc -l <"$opened")" -ge 2 ]; }
 wait_for "预览 to ask the shell to open the folder and the poster" 60 opened_two
 cp "$opened" "$logs/shell-open.txt"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "runtime/poster/header_free_span.h"
+#include "poster/rules/header_free_span.h"
 
 #include <gtest/gtest.h>
 

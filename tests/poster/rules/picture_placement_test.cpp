@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "runtime/poster/picture_placement.h"
+#include "poster/rules/picture_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "capture_poster_image.h"
 
-#include "capture_window_image.h"
-#include "crop_bitmap_region.h"
-#include "painted_bitmap.h"
+#include "imaging/capture_window_image.h"
+#include "imaging/crop_bitmap_region.h"
+#include "imaging/painted_bitmap.h"
 
 namespace plakora {
 namespace {

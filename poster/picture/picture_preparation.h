@@ -9,8 +9,8 @@
 
 #include "imaging/byte_buffer.h"
 #include "poster/layout/picture_mode.h"
+#include "poster/rules/picture_placement.h"
 #include "runtime/picture/decode_picture.h"
-#include "runtime/poster/picture_placement.h"
 
 namespace plakora {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "runtime/poster/caption_contrast.h"
+#include "poster/rules/caption_contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "runtime/poster/code_composition.h"
+#include "poster/rules/code_composition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "byte_buffer.h"
-#include "capturable_window.h"
-#include "poster_geometry.h"
+#include "imaging/byte_buffer.h"
+#include "imaging/capturable_window.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora {
 

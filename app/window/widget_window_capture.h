@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "imaging/capturable_window.h"
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 #include "poster/model/poster_model.h"
 
 namespace plakora {

@@ -9,7 +9,7 @@
 #include <deque>
 
 #include "halo_around_ink.h"
-#include "imaging/poster_geometry.h"
+#include "poster/layout/poster_geometry.h"
 
 namespace plakora {
 
