@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "status_line.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 namespace plakora {
@@ -34,6 +35,9 @@ void StatusLine::show(const StatusValue& value) {
   // The kind comes first ("生成失败 -> …"): the box shows the start, the tooltip the rest.
   line_->setCursorPosition(0);
   showKind();
+  // Screen readers speak a changed value; a changed text alone they may pass over.
+  QAccessibleValueChangeEvent changed(line_, value.text);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void StatusLine::showKind() {

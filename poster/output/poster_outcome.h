@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +12,11 @@ namespace plakora {
 
 // What one poster came to, as the status line and plakora-batch tell it.
 struct PosterOutcome {
-  QString name;      // "<device><amount>元"
-  QString filePath;  // where it was, or would have been, written
-  QString failure;   // empty when the poster was written; a short reason otherwise
-  QString warning;   // about a written poster: what would keep it from taking payment
+  QString name;       // "<device><amount>元"
+  QString filePath;   // where it was, or would have been, written
+  QString failure;    // empty when the poster was written; a short reason otherwise
+  QString warning;    // about a written poster: what would keep it from taking payment
+  QImage image = {};  // the poster as written, decoded from its file's bytes, when asked for
   bool written() const { return failure.isEmpty(); }
 };
 
