@@ -70,8 +70,8 @@ bool PosterDrag::eventFilter(QObject*, QEvent* event) {
 }
 
 void PosterDrag::offer(const PosterOutcome& outcome) {
-  const bool held = pressedAt_ && ordered_ &&
-                    (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+  const bool held =
+      pressedAt_ && ordered_ && (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
   pressedAt_.reset();
   ordered_ = false;
   // Released before the poster was written: it is written, as a click would have it, and stays.

@@ -35,7 +35,7 @@ void StatusLine::show(const StatusValue& value) {
   // The kind comes first ("生成失败 -> …"): the box shows the start, the tooltip the rest.
   line_->setCursorPosition(0);
   showKind();
-  // Screen readers speak a changed value; a changed text alone they may pass over.
+  // Screen readers speak a changed value (Windows' UI Automation passes it on).
   QAccessibleValueChangeEvent changed(line_, value.text);
   QAccessible::updateAccessibility(&changed);
 }
@@ -45,6 +45,9 @@ void StatusLine::showKind() {
   palette.setColor(QPalette::Text, value_.kind == StatusKind::Done ? normal_ : kWarningColour);
   line_->setPalette(palette);
   line_->setToolTip(value_.text);
+  // Read with the name: Linux's accessibility bridge passes a changed description on, where it
+  // drops a changed value of an edit box.
+  line_->setAccessibleDescription(value_.text);
 }
 
 }  // namespace plakora

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QScopeGuard>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -26,9 +26,9 @@
 #include "app/window/main_window.h"
 #include "app_test_support.h"
 #include "poster/output/poster_names.h"
-#include "tests/support/qr_pictures.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/platform/desktop_folder.h"
+#include "tests/support/qr_pictures.h"
 
 using namespace plakora;
 using namespace plakora::test;
@@ -62,9 +62,9 @@ Difference Compare(const QImage& a, const QImage& b) {
     const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
     const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
     for (int column = 0; column < x.width(); ++column) {
-      for (const int delta : {qRed(p[column]) - qRed(q[column]),
-                              qGreen(p[column]) - qGreen(q[column]),
-                              qBlue(p[column]) - qBlue(q[column])}) {
+      for (const int delta :
+           {qRed(p[column]) - qRed(q[column]), qGreen(p[column]) - qGreen(q[column]),
+            qBlue(p[column]) - qBlue(q[column])}) {
         d.largest = std::max(d.largest, std::abs(delta));
         sum += std::abs(delta);
       }
@@ -120,8 +120,8 @@ class PosterHandOffTest : public QObject {
         << MakePicture() << QString("10") << QKeyCombination(Qt::ControlModifier, Qt::Key_C);
     // A crop of the code alone is placed with its aspect kept, not stretched.
     QTest::newRow("placed picture, Ctrl+Insert")
-        << MakePicture([] { return SmallCrispCrop("wxp://f2f0handoffplaced", 6); })
-        << QString("25") << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert);
+        << MakePicture([] { return SmallCrispCrop("wxp://f2f0handoffplaced", 6); }) << QString("25")
+        << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert);
     QTest::newRow("long amount, Ctrl+C")
         << MakePicture() << kLongAmount << QKeyCombination(Qt::ControlModifier, Qt::Key_C);
   }
@@ -168,11 +168,13 @@ class PosterHandOffTest : public QObject {
     QVERIFY(!written.isNull());
     // The file's pixels, decoders apart.
     const Difference fromFile = Compare(copied, written);
-    QVERIFY2(fromFile.largest >= 0 && fromFile.largest <= 2, qPrintable(QString::number(fromFile.largest)));
+    QVERIFY2(fromFile.largest >= 0 && fromFile.largest <= 2,
+             qPrintable(QString::number(fromFile.largest)));
     // And the poster the window shows, within what JPEG loses.
     const Difference fromWindow =
         Compare(copied, Paint(&window).copy(0, 0, written.width(), written.height()));
-    QVERIFY2(fromWindow.mean >= 0 && fromWindow.mean < 2.0, qPrintable(QString::number(fromWindow.mean)));
+    QVERIFY2(fromWindow.mean >= 0 && fromWindow.mean < 2.0,
+             qPrintable(QString::number(fromWindow.mean)));
     QFile::remove(Poster(amount));
   }
 
@@ -253,8 +255,6 @@ class PosterHandOffTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  return ExecInTemporaryHome<PosterHandOffTest>(argc, argv, home);
-}
+int main(int argc, char** argv) { return ExecInTemporaryHome<PosterHandOffTest>(argc, argv, home); }
 
 #include "poster_handoff_test.moc"

@@ -7,11 +7,11 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QList>
-#include <QScopeGuard>
-#include <algorithm>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "app/controls/picture_box.h"
 #include "app/window/main_window.h"
@@ -73,9 +73,9 @@ class WindowAccessibilityTest : public QObject {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     const QHash<QString, QWidget*> controls = {
-        {"amount", window.amountEdit()},           {"status", window.statusEdit()},
-        {"load", window.loadPictureButton()},      {"preview", window.previewButton()},
-        {"generate", window.generateButton()},     {"poster", window.baseBox()}};
+        {"amount", window.amountEdit()},       {"status", window.statusEdit()},
+        {"load", window.loadPictureButton()},  {"preview", window.previewButton()},
+        {"generate", window.generateButton()}, {"poster", window.baseBox()}};
     QWidget* widget = controls.value(control);
     QAccessibleInterface* accessible = Accessible(widget);
     QVERIFY(accessible != nullptr);
@@ -109,8 +109,8 @@ class WindowAccessibilityTest : public QObject {
              QString("海报预览：3号设备25元付款码"));
   }
 
-  // A new status is what a screen reader reads from the status line, and where Qt's platform
-  // speaks to one, a changed value on it is raised with the new text.
+  // A new status is what a screen reader reads from the status line, its description too, and
+  // where Qt's platform speaks to one, a changed value on it is raised with the new text.
   void aNewStatusIsAnnounced() {
     MainWindow window;
     QVERIFY(ShowAndWaitForActivation(window));
