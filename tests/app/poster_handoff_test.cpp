@@ -178,6 +178,24 @@ class PosterHandOffTest : public QObject {
     QFile::remove(Poster(amount));
   }
 
+  // A poster that cannot be written is not copied: the clipboard keeps what it held, and the
+  // status line says why, as 生成图片 does.
+  void aPosterNotWrittenIsNotCopied() {
+    MainWindow window;
+    QVERIFY(ShowAndWaitForActivation(window));
+    TypeAmount(window, "1/2");
+    QVERIFY(ClickAndWait(window, window.generateButton()));
+    const QString generated = window.statusEdit()->text();
+    QVERIFY2(generated.startsWith("生成失败 -> "), qPrintable(generated));
+    QGuiApplication::clipboard()->setText("kept");
+    window.generateButton()->setFocus();
+    QTest::keyClick(window.generateButton(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QCOMPARE(window.statusEdit()->text(), generated);
+    QCOMPARE(window.status().kind, StatusKind::Failure);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+  }
+
   // In an edit box Ctrl+C copies the selected text, and no poster is made.
   void ctrlCInTheAmountBoxCopiesText() {
     MainWindow window;
