@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "app/controls/background_label.h"
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
+#include "app/handoff/poster_copy.h"
+#include "app/handoff/poster_drag.h"
 #include "app/startup/fatal_error.h"
 #include "app/window/widget_window_capture.h"
 #include "control_factory.h"
@@ -28,6 +31,7 @@
 #include "poster/output/poster_names.h"
 #include "poster/output/poster_writer.h"
 #include "runtime/platform/desktop_folder.h"
+#include "window_accessibility.h"
 
 namespace plakora {
 namespace {
@@ -73,6 +77,11 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
   applyTabOrder();
   qApp->installEventFilter(new EscapeClosesWindow(this));
   new PictureDropAndPaste(this);
+  // An edit box with the focus takes the keys for its own copy first.
+  new QShortcut(QKeySequence::Copy, this, this, [this] { handOnPoster(PosterHandOff::Copy); });
+  posterDrag_ = new PosterDrag(baseBox_, [this] { handOnPoster(PosterHandOff::Drag); });
+  posterDrag_->watch(headerBox_);
+  NameControlsForScreenReaders(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -177,11 +186,13 @@ void MainWindow::selectDevice(int index) {
   if (!session_->selectDevice(index + 1)) return;
   deviceCombo_->setCurrentIndex(index);
   deviceLabel_->setCaption(QString::number(session_->device()));
+  NamePosterForScreenReaders(*this);
 }
 
 void MainWindow::onAmountChanged() {
   session_->setTypedAmount(amountEdit_->text());
   showAmount();
+  NamePosterForScreenReaders(*this);
 }
 
 void MainWindow::setTypedAmount(const QString& text) { amountEdit_->setText(text); }
@@ -246,8 +257,10 @@ void MainWindow::settle() {
   if (pendingPreview_ && !postersUnderWay()) preview(*std::exchange(pendingPreview_, std::nullopt));
 }
 
-void MainWindow::onGenerateClicked() {
-  session_->orderPoster();
+void MainWindow::onGenerateClicked() { handOnPoster(PosterHandOff::None); }
+
+void MainWindow::handOnPoster(PosterHandOff handOff) {
+  session_->orderPoster(handOff);
   settle();
 }
 
@@ -261,13 +274,19 @@ void MainWindow::makePoster(const PosterToMake& poster) {
                                            poster.order.amount,
                                            {},
                                            {}});
-  writer_->write(std::move(captured), poster.codes);
+  const PosterHandOff handOff = poster.order.handOff;
+  writer_->write(std::move(captured), poster.codes, handOff != PosterHandOff::None);
+  handOffs_.append(handOff);
   settle();
 }
 
 void MainWindow::onPosterWritten(const PosterOutcome& outcome) {
-  statusLine_->show(StatusOf(outcome));
+  const PosterHandOff handOff = handOffs_.takeFirst();
+  if (handOff == PosterHandOff::Copy) CopyPosterToClipboard(outcome);
+  statusLine_->show(StatusOf(outcome, handOff == PosterHandOff::Copy));
   settle();
+  // Last: the drag runs until the poster is dropped.
+  if (handOff == PosterHandOff::Drag) posterDrag_->offer(outcome);
 }
 
 void MainWindow::finishPosterWrite() { writer_.reset(); }

@@ -25,6 +25,7 @@ namespace plakora {
 
 class BackgroundLabel;
 class PictureBox;
+class PosterDrag;
 class PosterWriter;
 class TransparentLabel;
 
@@ -70,6 +71,9 @@ class MainWindow : public QWidget {
   void selectDevice(int index);
   // The edit box's text, cleaned for the poster as typing is.
   void setTypedAmount(const QString& text);
+  // Has the poster written as 生成图片 does, then hands it on: Ctrl+C copies it, a drag of the
+  // poster drags it out.
+  void handOnPoster(PosterHandOff handOff);
   // Starts loading a picture file, as 载入图片 does once the file is chosen.
   void loadPicture(const QString& path);
   // A picture file handed over otherwise (dropped, pasted, named on the command line) loads as
@@ -123,6 +127,8 @@ class MainWindow : public QWidget {
   PosterSession* session_ = nullptr;
   std::unique_ptr<PosterWriter> writer_;
   std::optional<PreviewRequest> pendingPreview_;  // opened once the posters are written
+  QList<PosterHandOff> handOffs_;                 // of the posters given to writer_, in order
+  PosterDrag* posterDrag_ = nullptr;
   QHash<ControlName, QWidget*> controls_;
   StatusLine* statusLine_ = nullptr;
 

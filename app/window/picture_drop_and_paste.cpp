@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QShortcut>
 
+#include "app/handoff/poster_drag.h"
 #include "handed_picture.h"
 #include "main_window.h"
 #include "runtime/platform/clipboard_picture.h"
@@ -58,6 +59,11 @@ bool PictureDropAndPaste::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   const QMimeData* mime = drop->mimeData();
+  // The poster dragged out of the window would only load itself as the picture.
+  if (mime != nullptr && IsPosterDrag(*mime)) {
+    drop->ignore();
+    return true;
+  }
   if (mime == nullptr || !HoldsPicture(*mime)) {
     // Text dragged into an edit box is typed there; links and folders are taken by nobody.
     if (watched != window_ && mime != nullptr && !mime->hasUrls()) return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "status_line.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 namespace plakora {
@@ -11,11 +12,11 @@ constexpr QColor kWarningColour(200, 0, 0);
 
 }  // namespace
 
-StatusValue StatusOf(const PosterOutcome& outcome) {
+StatusValue StatusOf(const PosterOutcome& outcome, bool copied) {
   const StatusKind kind = !outcome.written()          ? StatusKind::Failure
                           : outcome.warning.isEmpty() ? StatusKind::Done
                                                       : StatusKind::Warning;
-  return {kind, StatusLineText(outcome)};
+  return {kind, StatusLineText(outcome, copied)};
 }
 
 StatusLine::StatusLine(QLineEdit* line)
@@ -34,6 +35,9 @@ void StatusLine::show(const StatusValue& value) {
   // The kind comes first ("生成失败 -> …"): the box shows the start, the tooltip the rest.
   line_->setCursorPosition(0);
   showKind();
+  // Screen readers speak a changed value (Windows' UI Automation passes it on).
+  QAccessibleValueChangeEvent changed(line_, value.text);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void StatusLine::showKind() {
@@ -41,6 +45,9 @@ void StatusLine::showKind() {
   palette.setColor(QPalette::Text, value_.kind == StatusKind::Done ? normal_ : kWarningColour);
   line_->setPalette(palette);
   line_->setToolTip(value_.text);
+  // Read with the name: Linux's accessibility bridge passes a changed description on, where it
+  // drops a changed value of an edit box.
+  line_->setAccessibleDescription(value_.text);
 }
 
 }  // namespace plakora

@@ -20,8 +20,8 @@ struct StatusValue {
   QString text;
 };
 
-// "生成完毕 -> …" or "生成失败 -> …" for a poster, its kind from the outcome.
-StatusValue StatusOf(const PosterOutcome& outcome);
+// "生成完毕 -> …" (or "已复制 -> …") or "生成失败 -> …" for a poster, its kind from the outcome.
+StatusValue StatusOf(const PosterOutcome& outcome, bool copied = false);
 
 // The status line shows a value the window sets: its text from the start, red unless the kind
 // is Done, and the whole text as its tooltip, since the 144 px box shows only part of it. Text the

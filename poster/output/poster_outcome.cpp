@@ -31,11 +31,12 @@ PosterOutcome OutcomeOf(const QString& name, const PosterResult& result,
   return outcome;
 }
 
-QString StatusLineText(const PosterOutcome& outcome) {
+QString StatusLineText(const PosterOutcome& outcome, bool copied) {
   if (!outcome.written()) {
     return QStringLiteral("生成失败 -> %1，%2").arg(outcome.name, outcome.failure);
   }
-  const QString done = QStringLiteral("生成完毕 -> ") + outcome.name;
+  const QString done =
+      (copied ? QStringLiteral("已复制 -> ") : QStringLiteral("生成完毕 -> ")) + outcome.name;
   return outcome.warning.isEmpty() ? done : done + QStringLiteral("，") + outcome.warning;
 }
 

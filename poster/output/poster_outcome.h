@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +12,11 @@ namespace plakora {
 
 // What one poster came to, as the status line and plakora-batch tell it.
 struct PosterOutcome {
-  QString name;      // "<device><amount>元"
-  QString filePath;  // where it was, or would have been, written
-  QString failure;   // empty when the poster was written; a short reason otherwise
-  QString warning;   // about a written poster: what would keep it from taking payment
+  QString name;       // "<device><amount>元"
+  QString filePath;   // where it was, or would have been, written
+  QString failure;    // empty when the poster was written; a short reason otherwise
+  QString warning;    // about a written poster: what would keep it from taking payment
+  QImage image = {};  // the poster as written, decoded from its file's bytes, when asked for
   bool written() const { return failure.isEmpty(); }
 };
 
@@ -26,7 +28,8 @@ PosterOutcome OutcomeOf(const QString& name, const PosterResult& result, const P
 // WeChat can pay), then whether the poster's codes are too small or do not read.
 QString QrCodeWarning(const PictureCodes& codes, PosterQrVerdict verdict);
 
-// "生成完毕 -> <name>[，<warning>]" or "生成失败 -> <name>，<reason>".
-QString StatusLineText(const PosterOutcome& outcome);
+// "生成完毕 -> <name>[，<warning>]", "已复制 -> <name>[，<warning>]" for a poster that was also
+// copied, or "生成失败 -> <name>，<reason>".
+QString StatusLineText(const PosterOutcome& outcome, bool copied = false);
 
 }  // namespace plakora

@@ -23,8 +23,9 @@ class PosterWriter : public QObject {
   explicit PosterWriter(PosterFileWrite write = WriteFileAtomically, QObject* parent = nullptr);
   ~PosterWriter() override;
 
-  // `poster` drawn on a picture whose codes are `codes`.
-  void write(CapturedPoster poster, PictureCodes codes);
+  // `poster` drawn on a picture whose codes are `codes`; `withImage`: the outcome holds the
+  // poster decoded from the bytes written.
+  void write(CapturedPoster poster, PictureCodes codes, bool withImage = false);
   // True from write() until the outcome of every poster given has come back.
   bool writing() const { return outstanding_ > 0; }
 

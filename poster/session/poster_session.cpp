@@ -46,12 +46,14 @@ PosterModel PosterSession::posterOf(const PosterOrder& order) const {
   return MakePosterModel(sharedBackdrop(), order.device, order.amount);
 }
 
-void PosterSession::orderPoster() {
+void PosterSession::orderPoster(PosterHandOff handOff) {
+  PosterOrder order = currentOrder();
+  order.handOff = handOff;
   if (readyForPoster()) {
-    emit posterReady({currentOrder(), currentPoster(), *codes_});
+    emit posterReady({order, posterOf(order), *codes_});
     return;
   }
-  pending_.append({currentOrder(), pictureLoading() ? std::nullopt : std::optional(shownLoad_)});
+  pending_.append({order, pictureLoading() ? std::nullopt : std::optional(shownLoad_)});
 }
 
 void PosterSession::showFrame(const QImage& frame) { backdrop_.base = frame; }

@@ -72,7 +72,7 @@ class PosterSession : public QObject {
   // Orders the poster of the device and amount now: posterReady at once when the picture and
   // its codes are in. Otherwise it is made with the picture shown now once its codes are read,
   // or, during a load, with that load's picture, and dropped if that load fails.
-  void orderPoster();
+  void orderPoster(PosterHandOff handOff = PosterHandOff::None);
 
   // An animated picture's frame, which posters show from now on.
   void showFrame(const QImage& frame);
