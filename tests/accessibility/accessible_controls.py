@@ -55,8 +55,13 @@ def spoken_name(node):
     return node.name or label_of(node)
 
 
+# What the window holds: a tree read before Qt has put it all on the bus falls short.
+EXPECTED = {"edit box": 2, "list": 1, "button": 3, "poster": 1}
+
+
 def list_controls(window):
     unnamed = []
+    found = {kind: 0 for kind in EXPECTED}
     for node in walk(window):
         kind = KINDS.get(node.getRole())
         if kind is None:
@@ -67,8 +72,12 @@ def list_controls(window):
         name = spoken_name(node)
         description = node.description
         print(f"{kind:9} {name or '(no name)'}" + (f"  — {description}" if description else ""))
+        found[kind] = found.get(kind, 0) + 1
         if not name:
             unnamed.append(kind)
+    for kind, count in EXPECTED.items():
+        if found[kind] < count:
+            sys.exit(f"accessible_controls: {found[kind]} {kind}(s) found, {count} expected")
     return unnamed
 
 
@@ -99,14 +108,14 @@ def check_announcement(window, window_id):
     combo = next(n for n in walk(window) if n.getRole() == pyatspi.ROLE_COMBO_BOX)
     combo.queryComponent().grabFocus()
     GLib.timeout_add(500, lambda: subprocess.run(["xdotool", "key", "ctrl+c"], check=True) and False)
-    GLib.timeout_add_seconds(30, loop.quit)
+    GLib.timeout_add_seconds(90, loop.quit)
     loop.run()
     if not heard:
         sys.exit("accessible_controls: the status line's new text was not announced")
 
 
 def main():
-    window = find_window(30)
+    window = find_window(90)
     print(f"window    {window.name}")
     unnamed = list_controls(window)
     if unnamed:

@@ -128,8 +128,9 @@ class WindowAccessibilityTest : public QObject {
     QAccessibleInterface* line = Accessible(window.statusEdit());
     QCOMPARE(line->text(QAccessible::Value), status);
     QCOMPARE(line->text(QAccessible::Description), status);
-    // Qt raises events only where the platform has a screen reader's bridge; offscreen has none,
-    // and scripts/check-accessibility checks the event on Linux's accessibility bus.
+    // Qt raises events only while a screen reader listens, which no test platform here has (and
+    // QAccessible::setActive cannot fake): scripts/test checks the announcement on Linux's real
+    // accessibility bus with scripts/check-accessibility.
     if (QAccessible::isActive()) {
       QVERIFY(std::any_of(events.begin(), events.end(), [&](const RaisedEvent& e) {
         return e.object == window.statusEdit() && e.type == QAccessible::ValueChanged &&
