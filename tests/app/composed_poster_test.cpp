@@ -61,9 +61,6 @@ double OffBlend(QRgb pixel, QColor from, QColor to) {
 
 }  // namespace
 
-using MakePicture = std::function<QImage()>;
-Q_DECLARE_METATYPE(MakePicture)
-
 class ComposedPosterTest : public QObject {
   Q_OBJECT
  private slots:

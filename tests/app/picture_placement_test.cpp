@@ -108,9 +108,6 @@ QImage SmallPayCodeBesideAContactCard() {
 
 }  // namespace
 
-using MakePicture = std::function<QImage()>;
-Q_DECLARE_METATYPE(MakePicture)
-
 class PicturePlacementTest : public QObject {
   Q_OBJECT
  private slots:

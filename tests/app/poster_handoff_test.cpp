@@ -105,8 +105,6 @@ class HeldWrites {
   int arrived_ = 0;
 };
 
-using MakePicture = std::function<QImage()>;
-
 }  // namespace
 
 class PosterHandOffTest : public QObject {

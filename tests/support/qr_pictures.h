@@ -4,10 +4,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMetaType>
 #include <QPointF>
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "poster/layout/poster_geometry.h"
 
@@ -55,4 +57,9 @@ double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners
 // checked in the app tests.
 QImage PosterRoundTrip(const QImage& picture);
 
+// A table row's picture, made when the row runs rather than when the table is listed.
+using MakePicture = std::function<QImage()>;
+
 }  // namespace plakora::test
+
+Q_DECLARE_METATYPE(plakora::test::MakePicture)
