@@ -26,6 +26,7 @@
 #include "app/handoff/poster_mime_data.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "held_writes.h"
 #include "poster/output/poster_names.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/platform/desktop_folder.h"
@@ -74,36 +75,6 @@ Difference Compare(const QImage& a, const QImage& b) {
   d.mean = sum / (3.0 * x.width() * x.height());
   return d;
 }
-
-// Holds every poster write back until released, so that a test acts while it is under way.
-class HeldWrites {
- public:
-  PosterFileWrite write() {
-    return [this](const QString& path, ByteView bytes) {
-      {
-        std::unique_lock lock(mutex_);
-        arrived_ += 1;
-        released_.wait(lock, [this] { return open_; });
-      }
-      return WriteFileAtomically(path, bytes);
-    };
-  }
-  void release() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    released_.notify_all();
-  }
-  int arrived() {
-    std::lock_guard lock(mutex_);
-    return arrived_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable released_;
-  bool open_ = false;
-  int arrived_ = 0;
-};
 
 }  // namespace
 
@@ -226,7 +197,7 @@ class PosterHandOffTest : public QObject {
     const QPoint from(190, 250);
     QTest::mousePress(poster, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(poster, from + QPoint(QApplication::startDragDistance() + 4, 0));
-    QTRY_COMPARE(held->arrived(), 1);
+    QTRY_COMPARE(held->arrived().size(), 1);
     QTest::mouseRelease(poster, Qt::LeftButton, Qt::NoModifier,
                         from + QPoint(QApplication::startDragDistance() + 4, 0));
     held->release();
@@ -236,7 +207,7 @@ class PosterHandOffTest : public QObject {
 
     // A press without a move is a click: nothing more is written.
     QTest::mouseClick(poster, Qt::LeftButton, Qt::NoModifier, from);
-    QCOMPARE(held->arrived(), 1);
+    QCOMPARE(held->arrived().size(), 1);
     QFile::remove(Poster("10"));
   }
 

@@ -18,6 +18,7 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "held_writes.h"
 #include "poster/output/poster_names.h"
 #include "runtime/files/write_file_atomically.h"
 #include "runtime/platform/desktop_folder.h"
@@ -36,36 +37,6 @@ QString Poster(const QString& name) { return Folder() + "/" + name; }
 
 const QStringList kPosters = {"1号设备10元.jpg", "1号设备25元.jpg", "1号设备1元.jpg",
                               "1号设备2元.jpg", "1号设备3元.jpg"};
-
-// Holds every poster write back until released, and tells which files came, in order.
-class HeldWrites {
- public:
-  PosterFileWrite write() {
-    return [this](const QString& path, ByteView bytes) {
-      {
-        std::unique_lock lock(mutex_);
-        arrived_.append(QFileInfo(path).fileName());
-        released_.wait(lock, [this] { return open_; });
-      }
-      return WriteFileAtomically(path, bytes);
-    };
-  }
-  void release() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    released_.notify_all();
-  }
-  QStringList arrived() {
-    std::lock_guard lock(mutex_);
-    return arrived_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable released_;
-  bool open_ = false;
-  QStringList arrived_;
-};
 
 class RecordingShell : public Shell {
  public:
