@@ -91,6 +91,8 @@ class MainWindow : public QWidget {
   const QStringList& pictureQrCodes() const { return session_->codes().expected; }
   // The poster the window shows, as data.
   PosterModel currentPoster() const { return session_->currentPoster(); }
+  // Its device and amount alone, without laying the poster out.
+  PosterOrder currentOrder() const { return session_->currentOrder(); }
   // What the status line says.
   const StatusValue& status() const;
 

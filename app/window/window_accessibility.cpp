@@ -61,9 +61,9 @@ void NameControlsForScreenReaders(MainWindow& window) {
 }
 
 void NamePosterForScreenReaders(MainWindow& window) {
-  const PosterModel poster = window.currentPoster();
-  window.baseBox()->setAccessibleName(PosterAccessibleName(poster.device, poster.amount));
-  window.headerBox()->setAccessibleName(HeaderText(poster.device, poster.amount));
+  const PosterOrder order = window.currentOrder();
+  window.baseBox()->setAccessibleName(PosterAccessibleName(order.device, order.amount));
+  window.headerBox()->setAccessibleName(HeaderText(order.device, order.amount));
 }
 
 }  // namespace plakora

@@ -51,6 +51,8 @@ struct PictureLoader::Shared {
   // The placed picture replaced by its code alone, composed, when that reads back.
   void TryComposition(QrCodesResult& result, const ByteBuffer& bytes,
                       const PictureQrCodes& kept) const;
+  // The picture decoded at the size `placement` draws it, over the box's colour.
+  QImage DecodedFor(const ByteBuffer& bytes, const PicturePlacement& placement) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
@@ -121,9 +123,7 @@ QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& byt
   QrCodesResult result{job.load, codes, PlacePicture(kept, clearance), {}, {}};
   if (result.placement.stretched) return result;
   // One decode, as large as the picture is drawn, gives the colours around it and the picture.
-  const QSize drawn = result.placement.picture.size().toSize().expandedTo(QSize(1, 1));
-  const QImage picture =
-      BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
+  const QImage picture = DecodedFor(bytes, result.placement);
   MeasureSurround(result.placement, picture, kept);
   result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
   if (kept.codes.size() == 1 && !animated) TryComposition(result, bytes, kept);
@@ -141,9 +141,7 @@ void PictureLoader::Shared::TryComposition(QrCodesResult& result, const ByteBuff
   std::optional<PicturePlacement> composed =
       ComposePlacement(kept.codes.front(), kept.pictureSize, clearance);
   if (!composed || result.placedPicture.isNull()) return;
-  const QSize drawn = composed->picture.size().toSize().expandedTo(QSize(1, 1));
-  const QImage picture =
-      BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
+  const QImage picture = DecodedFor(bytes, *composed);
   if (!MeasureComposedCode(*composed->composed, picture)) return;
   QImage shown = DrawPlacedPicture(picture, *composed, clearance.box);
   // The corners came from a reduced decode, the fourth of a small code by estimate: only a
@@ -155,6 +153,12 @@ void PictureLoader::Shared::TryComposition(QrCodesResult& result, const ByteBuff
   }
   result.placement = std::move(*composed);
   result.placedPicture = std::move(shown);
+}
+
+QImage PictureLoader::Shared::DecodedFor(const ByteBuffer& bytes,
+                                         const PicturePlacement& placement) const {
+  const QSize drawn = placement.picture.size().toSize().expandedTo(QSize(1, 1));
+  return BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
 }
 
 void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
