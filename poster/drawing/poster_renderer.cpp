@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "poster_renderer.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "control_painting.h"
 #include "poster/layout/font_table.h"
 #include "poster/layout/poster_geometry.h"
+#include "poster/rules/code_composition.h"
 
 namespace plakora {
 namespace {
@@ -26,11 +28,23 @@ QFont FontOfSize(FontName name, int pixelSize) {
   return font;
 }
 
+// A PDF keeps shapes as shapes: a code drawn so prints sharp at any printer's resolution.
+bool KeepsShapes(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine != nullptr && engine->type() == QPaintEngine::Pdf;
+}
+
 // What every poster of `backdrop` shares, from the bottom of the window's z-order up.
 void PaintBackground(QPainter& painter, const PosterBackdrop& backdrop) {
   const PosterLayout& layout = backdrop.layout;
+  const bool codeAsShapes = backdrop.vectorCode && KeepsShapes(painter);
   PaintControl(painter, layout.base.geometry, [&](QSize size) {
-    PaintPicturePane(painter, size, layout.base.background, backdrop.base);
+    PaintPicturePane(painter, size, layout.base.background,
+                     codeAsShapes ? backdrop.baseUnderCode : backdrop.base);
+    if (codeAsShapes) {
+      painter.fillPath(ComposedCodeModules(*backdrop.vectorCode),
+                       QColor(backdrop.vectorCode->dark));
+    }
   });
   const PosterControl& caption = layout.caption;
   PaintControl(painter, caption.geometry, [&](QSize size) {

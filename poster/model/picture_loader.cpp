@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 #include <condition_variable>
@@ -13,11 +14,17 @@
 #include <thread>
 
 #include "picture_problem_text.h"
+#include "poster/caption/caption_drawing.h"
+#include "poster/layout/base_poster_design.h"
+#include "poster/layout/font_table.h"
 #include "poster/picture/blend_over_colour.h"
+#include "poster/picture/composed_ground.h"
+#include "poster/rules/caption_box_lettering.h"
 #include "poster/rules/code_composition.h"
 #include "runtime/files/read_file_bytes.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/qr/poster_qr_check.h"
+#include "runtime/qr/qr_code_kind.h"
 
 namespace plakora {
 
@@ -36,6 +43,8 @@ struct PictureLoader::Shared {
   CodeClearance clearance;
   QColor background;
   QSize qrSearchBox;
+  QRect captionBox;     // in the base box's pixels
+  QImage captionCover;  // the caption's letters and halo, as the poster draws them there
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -47,12 +56,15 @@ struct PictureLoader::Shared {
   void Run(const Job& job) const;
   // Not cancelled by a newer load: should that one fail, this picture stays on the poster.
   QrCodesResult Place(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& found,
-                      const PictureCodes& codes, bool animated) const;
-  // The placed picture replaced by its code alone, composed, when that reads back.
-  void TryComposition(QrCodesResult& result, const ByteBuffer& bytes,
-                      const PictureQrCodes& kept) const;
-  // The picture decoded at the size `placement` draws it, over the box's colour.
-  QImage DecodedFor(const ByteBuffer& bytes, const PicturePlacement& placement) const;
+                      const PictureCodes& codes, const PreparedPicture& shown) const;
+  // Its one pay code composed into the built-in design, when that reads back.
+  bool Compose(QrCodesResult& result, const ByteBuffer& bytes, const PictureQrCodes& kept) const;
+  // The picture as placed around its codes, or stretched where they stay clear.
+  void PlaceAroundCodes(QrCodesResult& result, const ByteBuffer& bytes,
+                        const PictureQrCodes& kept) const;
+  void AddPrintPictures(QrCodesResult& result, const Job& job, const ByteBuffer& bytes) const;
+  // The picture decoded at `size`, or smaller when it is, over the box's colour.
+  QImage DecodedAt(const ByteBuffer& bytes, QSizeF size) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
@@ -61,6 +73,8 @@ namespace {
 // Any code the base picture's box can still show reads at four times the box's size, so huge
 // pictures are searched at a reduced scale instead of at full size.
 constexpr int kQrSearchScale = 4;
+// Pictures made for the layout share the built-in base picture's shape.
+constexpr QSizeF kDesignShape(kBasePictureWidth, kBasePictureHeight);
 
 // Runs `deliver` on the GUI thread, unless the application is already gone.
 template <typename Deliver>
@@ -101,13 +115,12 @@ void PictureLoader::Shared::Run(const Job& job) const {
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
   const bool good = result.failure.isEmpty();
-  // An animation plays its frames where it is placed; a composition is one still drawing.
-  const bool animated = !result.picture.animation.isEmpty();
+  const PreparedPicture shown = result.picture;
   OnGuiThread([receiver = job.receiver, result = std::move(result)] {
     if (receiver) receiver->deliverPicture(result);
   });
   if (!good) return;
-  QrCodesResult placed = Place(job, bytes, found, codes, animated);
+  QrCodesResult placed = Place(job, bytes, found, codes, shown);
   OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
     if (receiver) receiver->deliverCodes(placed);
   });
@@ -115,49 +128,91 @@ void PictureLoader::Shared::Run(const Job& job) const {
 
 QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
                                            const PictureQrCodes& found, const PictureCodes& codes,
-                                           bool animated) const {
+                                           const PreparedPicture& shown) const {
   // Only the codes the posters must keep have a say in where the picture goes.
-  PictureQrCodes kept{found.pictureSize, {}};
-  std::copy_if(found.codes.cbegin(), found.codes.cend(), std::back_inserter(kept.codes),
+  PictureFacts facts{{found.pictureSize, {}}, false, !shown.animation.isEmpty(), 0};
+  std::copy_if(found.codes.cbegin(), found.codes.cend(), std::back_inserter(facts.kept.codes),
                [&codes](const FoundQrCode& code) { return codes.expected.contains(code.text); });
-  QrCodesResult result{job.load, codes, PlacePicture(kept, clearance), {}, {}};
-  if (result.placement.stretched) return result;
-  // One decode, as large as the picture is drawn, gives the colours around it and the picture.
-  const QImage picture = DecodedFor(bytes, result.placement);
-  MeasureSurround(result.placement, picture, kept);
-  result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
-  if (kept.codes.size() == 1 && !animated) TryComposition(result, bytes, kept);
-  if (const auto& print = job.settings.print; print && !result.placedPicture.isNull()) {
-    result.placedPrintPicture =
-        PreparePlacedPicture(bytes, result.placement, clearance.box, print->scale, background);
+  facts.keptAreWeChatPay =
+      std::all_of(facts.kept.codes.cbegin(), facts.kept.codes.cend(), [](const FoundQrCode& code) {
+        return ClassifyQrCode(code.text).kind == QrCodeKind::WeChatPay;
+      });
+  facts.captionLettering = CaptionBoxLettering(shown.shown, captionBox, captionCover);
+  QrCodesResult result{
+      job.load, codes, DecidePictureTreatment(facts, clearance, kDesignShape), {}, {}, {}, {}};
+  switch (result.treatment.treatment) {
+    case PictureTreatment::KeepDesign:
+      return result;
+    case PictureTreatment::Compose:
+      if (Compose(result, bytes, facts.kept)) break;
+      [[fallthrough]];
+    case PictureTreatment::Place:
+      PlaceAroundCodes(result, bytes, facts.kept);
+      break;
   }
-  // Without the placed picture the stretched one stays, and the scan check says what it lost.
-  if (result.placedPicture.isNull()) result.placement = {};
+  AddPrintPictures(result, job, bytes);
   return result;
 }
 
-void PictureLoader::Shared::TryComposition(QrCodesResult& result, const ByteBuffer& bytes,
-                                           const PictureQrCodes& kept) const {
-  std::optional<PicturePlacement> composed =
-      ComposePlacement(kept.codes.front(), kept.pictureSize, clearance);
-  if (!composed || result.placedPicture.isNull()) return;
-  const QImage picture = DecodedFor(bytes, *composed);
-  if (!MeasureComposedCode(*composed->composed, picture)) return;
-  QImage shown = DrawPlacedPicture(picture, *composed, clearance.box);
-  // The corners came from a reduced decode, the fourth of a small code by estimate: only a
-  // composition the scan check reads takes the placed picture's place.
-  if (shown.isNull() || JudgePosterQrCodes(result.codes.expected,
-                                           ReadDrawnPosterQrCodes(shown, result.codes.expected)) !=
-                            PosterQrVerdict::Readable) {
-    return;
+bool PictureLoader::Shared::Compose(QrCodesResult& result, const ByteBuffer& bytes,
+                                    const PictureQrCodes& kept) const {
+  const FoundQrCode& code = kept.codes.front();
+  const QRectF panel = ComposedPanel(clearance.box);
+  // The picture decoded with its code about as large as the panel: enough to tell its modules'
+  // colour and an avatar, which are all the composition takes of it.
+  const double side = MeanSide(code.corners);
+  if (side <= 0) return false;
+  const QSizeF decodedSize =
+      QSizeF(kept.pictureSize) * std::min(panel.width(), panel.height()) / side;
+  const QImage picture = DecodedAt(bytes, decodedSize);
+  CodeComposition composition = ComposeCode(code, kept.pictureSize, picture, panel);
+  if (!composition.composed) return false;
+  QImage ground = ComposedGround(clearance.box, 1, background);
+  // With its avatar where it has one; only a composition the scan check reads is taken.
+  for (const ComposedCode& composed :
+       {*composition.composed, WithoutAvatar(*composition.composed)}) {
+    QImage drawn = ground;
+    if (!DrawComposedCode(drawn, composed, picture, 1)) return false;
+    if (work->checkDrawnCodes(drawn, result.codes.expected) == PosterQrVerdict::Readable) {
+      result.placement.stretched = false;
+      result.placement.picture = QRectF(QPointF(), decodedSize);
+      result.placement.quietZone = panel;
+      result.placement.composed = composed;
+      result.placedPicture = std::move(drawn);
+      return true;
+    }
+    if (!composed.avatar) break;
   }
-  result.placement = std::move(*composed);
-  result.placedPicture = std::move(shown);
+  return false;
 }
 
-QImage PictureLoader::Shared::DecodedFor(const ByteBuffer& bytes,
-                                         const PicturePlacement& placement) const {
-  const QSize drawn = placement.picture.size().toSize().expandedTo(QSize(1, 1));
+void PictureLoader::Shared::PlaceAroundCodes(QrCodesResult& result, const ByteBuffer& bytes,
+                                             const PictureQrCodes& kept) const {
+  result.placement = PlacePicture(kept, clearance);
+  if (result.placement.stretched) return;
+  // One decode, as large as the picture is drawn, gives the colours around it and the picture.
+  const QImage picture = DecodedAt(bytes, result.placement.picture.size());
+  MeasureSurround(result.placement, picture, kept);
+  result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
+  // Without the placed picture the stretched one stays, and the scan check says what it lost.
+  if (result.placedPicture.isNull()) result.placement = {};
+}
+
+void PictureLoader::Shared::AddPrintPictures(QrCodesResult& result, const Job& job,
+                                             const ByteBuffer& bytes) const {
+  const auto& print = job.settings.print;
+  if (!print || result.placement.stretched) return;
+  result.placedPrintPicture =
+      PreparePlacedPicture(bytes, result.placement, clearance.box, print->scale, background);
+  if (result.placement.composed) {
+    result.printPictureUnderCode =
+        PreparePlacedPicture(bytes, result.placement, clearance.box, print->scale, background,
+                             CodeModules::LeftForShapes);
+  }
+}
+
+QImage PictureLoader::Shared::DecodedAt(const ByteBuffer& bytes, QSizeF size) const {
+  const QSize drawn = size.toSize().expandedTo(QSize(1, 1));
   return BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
 }
 
@@ -185,6 +240,13 @@ PictureLoader::PictureLoader(std::shared_ptr<PictureWork> work, const PosterLayo
   shared_->clearance = PosterCodeClearance(layout);
   shared_->background = layout.base.background;
   shared_->qrSearchBox = kQrSearchScale * layout.base.geometry.size();
+  const PosterControl& caption = layout.caption;
+  shared_->captionBox = caption.geometry.translated(-layout.base.geometry.topLeft());
+  shared_->captionCover = QImage(caption.geometry.size(), QImage::Format_ARGB32_Premultiplied);
+  shared_->captionCover.fill(Qt::transparent);
+  QPainter painter(&shared_->captionCover);
+  DrawCaptionHalo(painter, QRect(QPoint(), caption.geometry.size()), caption.text,
+                  MakeFont(caption.font), caption.alignment);
 }
 
 PictureLoader::~PictureLoader() {

@@ -9,6 +9,7 @@
 #include "picture_work.h"
 #include "poster/layout/poster_layout.h"
 #include "poster/picture/picture_preparation.h"
+#include "poster/rules/picture_treatment.h"
 #include "runtime/qr/picture_codes.h"
 
 namespace plakora {
@@ -25,10 +26,13 @@ struct PictureLoadResult {
 // A loaded picture's codes, and where the picture goes so that they stay clear.
 struct QrCodesResult {
   quint64 load = 0;
-  PictureCodes codes;  // what its codes make of its posters
-  PicturePlacement placement;
-  QImage placedPicture;       // unless stretched: the picture as placed, in the box's size
-  QImage placedPrintPicture;  // the same for print posters, when the load asked for them
+  PictureCodes codes;           // what its codes make of its posters
+  TreatmentDecision treatment;  // what was decided for the picture, and why
+  PicturePlacement placement;   // as drawn: composed only where the composition read back
+  QImage placedPicture;         // unless stretched: the picture as placed, in the box's size
+  QImage placedPrintPicture;    // the same for print posters, when the load asked for them
+  // A composed code's print picture without its modules, which a PDF draws as shapes.
+  QImage printPictureUnderCode;
 };
 
 // What a load makes besides the picture for the screen.

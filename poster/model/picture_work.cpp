@@ -3,6 +3,10 @@
 
 namespace plakora {
 
+PosterQrVerdict PictureWork::checkDrawnCodes(const QImage& drawn, const QStringList& expected) {
+  return JudgePosterQrCodes(expected, ReadDrawnPosterQrCodes(drawn, expected));
+}
+
 PreparedPicture DecodingPictureWork::prepareForBox(const ByteBuffer& bytes, QSize boxSize,
                                                    const QColor& background,
                                                    const std::atomic<bool>& cancelled) {

@@ -8,6 +8,7 @@
 #include "imaging/byte_buffer.h"
 #include "poster/picture/picture_preparation.h"
 #include "runtime/qr/find_qr_codes.h"
+#include "runtime/qr/poster_qr_check.h"
 
 namespace plakora {
 
@@ -22,6 +23,8 @@ class PictureWork {
                                         const std::atomic<bool>& cancelled) = 0;
   // The picture's QR codes and where they lie, searched at `searchBox`.
   virtual PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) = 0;
+  // Whether a picture drawn for the box, such as a composed code, keeps `expected` readable.
+  virtual PosterQrVerdict checkDrawnCodes(const QImage& drawn, const QStringList& expected);
 };
 
 class DecodingPictureWork : public PictureWork {

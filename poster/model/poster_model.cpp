@@ -88,6 +88,8 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print, bool
 
 void ShowBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImage& drawn) {
   backdrop.base = drawn.isNull() ? screen : drawn;
+  backdrop.vectorCode.reset();
+  backdrop.baseUnderCode = {};
   // The caption lies in the base picture's coordinates there.
   const QRect caption =
       backdrop.layout.caption.geometry.translated(-backdrop.layout.base.geometry.topLeft());

@@ -9,6 +9,7 @@
 
 #include "poster/layout/poster_layout.h"
 #include "poster/picture/picture_preparation.h"
+#include "poster/rules/composed_code.h"
 
 namespace plakora {
 
@@ -23,6 +24,10 @@ struct PosterBackdrop {
   QImage header;      // the header strip, blended over its box's colour
   QImage deviceTile;  // the device label's picture, blended over the label's colour
   QImage base;        // the base picture: stretched over its box, or placed to keep its codes clear
+  // A composed code, drawn as shapes where the painter keeps them (a PDF) over `baseUnderCode`,
+  // the base picture without its modules.
+  std::shared_ptr<const ComposedCode> vectorCode;
+  QImage baseUnderCode;
   bool captionHalo = false;      // the caption gets a dark halo on a light picture
   QRect amountRoom;              // how far a long amount may spread over the header
   int deviceDigitPixelSize = 0;  // one size for every digit, so that devices' posters match
@@ -38,7 +43,8 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print = std
                                     bool withBasePicture = true);
 
 // The backdrop with a loaded base picture: `screen` as the box shows it on screen, which
-// decides the caption's halo, and `drawn` as posters draw it when that differs.
+// decides the caption's halo, and `drawn` as posters draw it when that differs. A composed
+// code drawn as shapes goes with the picture it was drawn for.
 void ShowBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImage& drawn = {});
 
 // One poster as data: the backdrop, the device and the amount, and where and how large the

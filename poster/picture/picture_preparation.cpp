@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "blend_over_colour.h"
+#include "composed_ground.h"
+#include "poster/rules/code_composition.h"
 #include "runtime/picture/picture_format.h"
 
 namespace plakora {
@@ -67,14 +69,31 @@ QImage PreparePrintPicture(ByteView bytes, QSize boxSize, PrintPictureScale prin
 }
 
 QImage PreparePlacedPicture(ByteView bytes, const PicturePlacement& placement, QSize boxSize,
-                            double scale, const QColor& background,
+                            double scale, const QColor& background, CodeModules modules,
                             const std::atomic<bool>* cancelled) {
   // Decoded no larger than it is drawn, which may be far larger than the box.
   const QSize drawn = (placement.picture.size() * scale).toSize().expandedTo(QSize(1, 1));
-  const DecodedPicture decoded = ReadPicture(bytes, drawn, DecodedPixels::Colour, cancelled);
-  if (!decoded.ok()) return {};
-  QImage placed =
-      DrawPlacedPicture(BlendOverColour(decoded.image, background), placement, boxSize, scale);
+  QImage placed;
+  if (placement.composed) {
+    // Only an avatar comes from the picture itself.
+    QImage picture;
+    if (placement.composed->avatar) {
+      const DecodedPicture decoded = ReadPicture(bytes, drawn, DecodedPixels::Colour, cancelled);
+      if (!decoded.ok()) return {};
+      picture = BlendOverColour(decoded.image, background);
+    }
+    placed = ComposedGround(boxSize, scale, background);
+    if (!DrawComposedCode(placed, *placement.composed, picture, scale,
+                          modules == CodeModules::Drawn)) {
+      return {};
+    }
+  } else {
+    const DecodedPicture decoded = ReadPicture(bytes, drawn, DecodedPixels::Colour, cancelled);
+    if (!decoded.ok()) return {};
+    placed =
+        DrawPlacedPicture(BlendOverColour(decoded.image, background), placement, boxSize, scale);
+  }
+  if (placed.isNull()) return {};
   placed.setDevicePixelRatio(scale);
   return placed;
 }

@@ -45,10 +45,15 @@ QImage FitFrame(const QImage& frame, PictureMode mode, QSize boxSize, const QCol
 QImage PreparePrintPicture(ByteView bytes, QSize boxSize, PrintPictureScale print,
                            const QColor& background, const std::atomic<bool>* cancelled = nullptr);
 
-// The picture drawn as `placement` puts it, in a stretched box of `boxSize` made `scale`
-// times larger (its device pixel ratio says by how much). Null when it cannot be had.
+// Whether a composed code's modules are drawn into its picture, or left for shapes drawn over
+// it (a PDF keeps them sharp at any printer's resolution).
+enum class CodeModules { Drawn, LeftForShapes };
+
+// The picture drawn as `placement` puts it, or composed, in a stretched box of `boxSize` made
+// `scale` times larger (its device pixel ratio says by how much). Null when it cannot be had.
 QImage PreparePlacedPicture(ByteView bytes, const PicturePlacement& placement, QSize boxSize,
                             double scale, const QColor& background,
+                            CodeModules modules = CodeModules::Drawn,
                             const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace plakora

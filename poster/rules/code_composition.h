@@ -1,36 +1,53 @@
 // SPDX-License-Identifier: MIT
 // How a picture not made for the layout becomes a poster that looks made for print: its one
-// payment code, rectified from the corners the reader found, as large as the room between the
-// header and the caption takes.
+// payment code encoded again from its text and drawn flat, as large as the panel it goes in
+// takes, with an avatar in its middle drawn back from the picture.
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QSize>
-#include <optional>
 
 #include "composed_code.h"
-#include "picture_placement.h"
+#include "runtime/qr/read_qr_codes.h"
 
 namespace plakora {
 
-// The plain ground around the card: the green of the built-in poster, which the header strip
-// is drawn for and on which the white caption reads without a halo.
-inline constexpr QRgb kComposedGround = 0xff22ab39;
+// Dark modules at least this contrast against white (WCAG 2) keep their colour; paler ones are
+// drawn near-black, so that the code reads on paper, folded or splashed.
+inline constexpr double kLeastModuleContrast = 7;
+inline constexpr QRgb kNearBlack = 0xff1a1a1a;
 
-// The composition's geometry for `code`, found in a picture of `pictureSize`: the card as large
-// as the clear area takes, centred in it. Its grid and colours are left to MeasureComposedCode.
-// None when the code's module count is unknown or its corners make no quadrilateral.
-std::optional<PicturePlacement> ComposePlacement(const FoundQrCode& code, QSize pictureSize,
-                                                 const CodeClearance& clearance);
+enum class CompositionRefusal {
+  None,
+  NotEncodable,  // the text fits no QR code (too long, or empty)
+  NoPanel,       // no room to draw it in
+};
 
-// Reads the module grid and the code's two colours from `picture` (any size, without alpha).
-// False when its finder patterns show too little contrast to tell dark from light.
-bool MeasureComposedCode(ComposedCode& composed, const QImage& picture);
+struct CodeComposition {
+  std::optional<ComposedCode> composed;
+  CompositionRefusal refusal = CompositionRefusal::None;
+};
 
-// The composition drawn from `picture` (any size, without alpha) into a box `scale` times the
-// size of `box`: flat modules, and the picture's own pixels where it is no module. Null when
-// memory is short.
-QImage DrawComposedCode(const QImage& picture, const ComposedCode& composed, QSize box,
-                        double scale = 1);
+// The composition of `code`, found in a picture of `pictureSize` pixels, centred in `panel`
+// (box pixels) with its quiet zone as large as fits. `picture` (the picture at any size,
+// without alpha) gives the code's dark colour and its avatar; a null one gives near-black
+// modules and no avatar.
+CodeComposition ComposeCode(const FoundQrCode& code, QSize pictureSize, const QImage& picture,
+                            const QRectF& panel);
+
+// The same composition without its avatar: every module drawn.
+ComposedCode WithoutAvatar(ComposedCode composed);
+
+// Draws the composition into `ground`, whose pixels are the box's `scale` times over: every
+// module flat (each pixel takes the module its centre lies in), the avatar from `picture` (any
+// size, without alpha) in a white frame. Without `modules`, the avatar alone: what lies under
+// the modules where they are drawn as shapes. False when memory is short.
+bool DrawComposedCode(QImage& ground, const ComposedCode& composed, const QImage& picture,
+                      double scale, bool modules = true);
+
+// The dark modules outside the avatar as one path, in box pixels, for a painter that keeps
+// shapes (a PDF).
+QPainterPath ComposedCodeModules(const ComposedCode& composed);
 
 }  // namespace plakora

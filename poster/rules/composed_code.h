@@ -1,40 +1,33 @@
 // SPDX-License-Identifier: MIT
-// A poster composed around a picture's payment code: only the code, turned upright and square,
-// on a card of its quiet zone's colour over a plain ground. Decided once per picture at screen
-// scale; print posters draw the same composition larger.
+// A picture's payment code drawn anew from its text, dark on white, in a panel of the poster.
 #pragma once
 
 #include <QColor>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <array>
-#include <cstdint>
-#include <vector>
+#include <optional>
+
+#include "runtime/qr/encode_qr_code.h"
 
 namespace plakora {
 
-enum class ModuleLook : std::uint8_t {
-  Light,
-  Dark,
-  Picture,  // not a module (an avatar, a logo): drawn as the picture has it
-};
+// Readers want a light margin of four modules around a code.
+inline constexpr int kQuietModules = 4;
 
 struct ComposedCode {
-  // The symbol's outer corners in the code's own order (top-left, top-right, bottom-right,
-  // bottom-left), as fractions of the picture's width and height: they hold for a decode of
-  // the picture at any size.
-  std::array<QPointF, 4> corners;
-  int modules = 0;  // along a side
-  QRectF card;      // in box pixels: the code and four modules of quiet zone around it
-  QRgb ground = 0xffffffff;
-  QRgb light = 0xffffffff;  // the quiet zone's colour, which the card takes
+  QrMatrix matrix;
+  QRectF code;  // in box pixels: the symbol, without its quiet zone
   QRgb dark = 0xff000000;
-  std::vector<ModuleLook> grid;  // row by row, modules × modules
+  // The symbol's outer corners in the picture as the code has them (top-left, top-right,
+  // bottom-right, bottom-left), as fractions of the picture's width and height, so that they
+  // hold for a decode of any size: where the avatar's pixels come from.
+  std::array<QPointF, 4> corners;
+  // The avatar or logo in the code's middle, in modules of `matrix`: drawn from the picture.
+  std::optional<QRect> avatar;
 
-  QRectF code() const;
-  ModuleLook look(int column, int row) const {
-    return grid[static_cast<std::size_t>(row * modules + column)];
-  }
+  double modulePixels() const { return code.width() / matrix.modules; }
 };
 
 }  // namespace plakora

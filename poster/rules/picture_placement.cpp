@@ -6,13 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "code_composition.h"
-
 namespace plakora {
 namespace {
 
-// Readers want a light margin of four modules around a code.
-constexpr double kQuietModules = 4;
 // WeChat's engine misses codes squashed more than about 1.6 times as much one way as the other,
 // as a stretched phone screenshot (9 : 19.5) squashes them.
 constexpr double kMostStretchDistortion = 1.5;
@@ -141,7 +137,6 @@ void MeasureSurround(PicturePlacement& placement, const QImage& picture,
 
 QImage DrawPlacedPicture(const QImage& picture, const PicturePlacement& placement, QSize box,
                          double scale) {
-  if (placement.composed) return DrawComposedCode(picture, *placement.composed, box, scale);
   const QSize outSize = (QSizeF(box) * scale).toSize();
   QImage out(outSize, QImage::Format_RGB32);
   if (out.isNull() || picture.isNull()) return {};

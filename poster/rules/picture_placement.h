@@ -39,8 +39,8 @@ struct PicturePlacement {
   QRgb topColour = 0xffffffff;
   QRgb rightColour = 0xffffffff;
   QRgb bottomColour = 0xffffffff;
-  // Drawn instead as a composition of the code alone, once it has been seen to read back so;
-  // `picture` then holds the whole picture at the size the code is drawn.
+  // Drawn instead as its code alone, composed into the built-in design, once that has been
+  // seen to read back; `picture` then holds the whole picture at the size the code is drawn.
   std::optional<ComposedCode> composed;
 };
 
@@ -51,8 +51,8 @@ PicturePlacement PlacePicture(const PictureQrCodes& codes, const CodeClearance& 
 void MeasureSurround(PicturePlacement& placement, const QImage& picture,
                      const PictureQrCodes& codes);
 
-// `picture` (any size, without alpha) drawn as placed, or composed, into a box `scale` times the
-// size of the clearance's box. Null when memory is short.
+// `picture` (any size, without alpha) drawn as placed (not composed) into a box `scale` times
+// the size of the clearance's box. Null when memory is short.
 QImage DrawPlacedPicture(const QImage& picture, const PicturePlacement& placement, QSize box,
                          double scale = 1);
 

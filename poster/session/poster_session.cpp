@@ -80,6 +80,10 @@ void PosterSession::onQrCodesRead(const QrCodesResult& result) {
   if (!result.placement.stretched) {
     ShowBasePicture(backdrop_, result.placedPicture, result.placedPrintPicture);
     if (print_ && result.placedPrintPicture.isNull()) printPictureMissing_ = true;
+    if (result.placement.composed && !result.printPictureUnderCode.isNull()) {
+      backdrop_.vectorCode = std::make_shared<const ComposedCode>(*result.placement.composed);
+      backdrop_.baseUnderCode = result.printPictureUnderCode;
+    }
   }
   codes_ = result.codes;
   emit picturePlaced(result);

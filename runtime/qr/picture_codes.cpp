@@ -48,6 +48,12 @@ PictureCodes JudgePictureCodes(const QStringList& texts) {
   }
   if (const KindFound pay = Find(classed, QrCodeKind::WeChatPay); !pay.texts.isEmpty()) {
     codes.expected = pay.texts;
+    // Two tills' codes on one poster: a customer may pay the wrong one.
+    if (pay.texts.size() > 1) {
+      codes.warning = pay.texts.size() == 2
+                          ? QStringLiteral("图片中有两个不同的微信收款码")
+                          : QStringLiteral("图片中有%1个不同的微信收款码").arg(pay.texts.size());
+    }
     return codes;
   }
   if (!Find(classed, QrCodeKind::Unknown).texts.isEmpty()) return codes;

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "qr_symbol_size.h"
 
@@ -96,10 +98,6 @@ ZXing::Binarizer Binarizer(QrThreshold threshold) {
   return ZXing::Binarizer::LocalAverage;
 }
 
-double Distance(const ZXing::PointI& a, const ZXing::PointI& b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 int Modules(const ZXing::Result& result) {
   // 1.4 reports no version; the count of data codewords at the code's level names it.
 #pragma GCC diagnostic push
@@ -109,15 +107,24 @@ int Modules(const ZXing::Result& result) {
   return QrModulesPerSide(dataCodewords, result.ecLevel());
 }
 
-double ModulePixels(const ZXing::Result& result, int modules) {
-  if (modules == 0) return 0;
-  const ZXing::Position& corners = result.position();
-  double sides = 0;
-  for (int i = 0; i < 4; ++i) sides += Distance(corners[i], corners[(i + 1) % 4]);
-  return sides / 4 / modules;
+QrErrorCorrection ErrorCorrection(const ZXing::Result& result) {
+  const std::string level = result.ecLevel();
+  if (level.size() != 1 || std::string_view("LMQH").find(level.front()) == std::string_view::npos) {
+    return QrErrorCorrection::Unknown;
+  }
+  return static_cast<QrErrorCorrection>(level.front());
 }
 
 }  // namespace
+
+double MeanSide(const std::array<QPointF, 4>& corners) {
+  double sides = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const QPointF side = corners[(i + 1) % corners.size()] - corners[i];
+    sides += std::hypot(side.x(), side.y());
+  }
+  return sides / 4;
+}
 
 std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass) {
   if (picture.isNull()) return {};
@@ -153,8 +160,9 @@ std::vector<FoundQrCode> ReadQrCodes(const QImage& picture, QrReadingPass pass) 
     }
     const int modules = Modules(result);
     found.push_back({QString::fromStdString(result.text()), centre / 4 / scale,
-                     ModulePixels(result, modules) / scale,
-                     QRectF(topLeft / scale, bottomRight / scale), corners, modules});
+                     modules == 0 ? 0 : MeanSide(corners) / modules,
+                     QRectF(topLeft / scale, bottomRight / scale), corners, modules,
+                     ErrorCorrection(result), result.isMirrored()});
   }
   return found;
 }

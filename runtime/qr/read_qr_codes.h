@@ -10,6 +10,9 @@
 
 namespace plakora {
 
+// The error correction level a code was made with; the letters are ISO/IEC 18004's.
+enum class QrErrorCorrection : char { Unknown = 0, L = 'L', M = 'M', Q = 'Q', H = 'H' };
+
 struct FoundQrCode {
   QString text;
   QPointF centre;           // in picture pixels
@@ -19,7 +22,12 @@ struct FoundQrCode {
   // top-right, bottom-right, bottom-left, whatever way the code is turned in the picture.
   std::array<QPointF, 4> corners;
   int modules = 0;  // modules along a side; 0 when unknown
+  QrErrorCorrection errorCorrection = QrErrorCorrection::Unknown;
+  bool mirrored = false;  // read the other way round, as in a mirror
 };
+
+// The mean length of the four sides of a code's corners.
+double MeanSide(const std::array<QPointF, 4>& corners);
 
 enum class QrThreshold {
   Local,   // each pixel against its neighbourhood: uneven light, codes on any background

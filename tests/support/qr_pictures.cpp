@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,138 @@ QImage PaymentPageScreenshot(const QString& text, bool dark) {
 }
 
 QImage InvertedCode(const QString& text) { return CodeCard(text, 20, Qt::white, Qt::black); }
+
+namespace {
+
+// A table's wood: bands of brown whose shade wanders along the grain.
+QImage Wood(QSize size) {
+  QImage wood(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(wood.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      const double grain = std::sin(y * 0.05 + std::sin(x * 0.013) * 3) * 0.5 + 0.5;
+      const int shade = int(60 * grain);
+      line[x] = qRgb(150 + shade / 2, 100 + shade / 3, 60 + shade / 4);
+    }
+  }
+  return wood;
+}
+
+// Strokes of lettering, as a line of text looks from afar.
+void Letter(QPainter& painter, QRectF line, QColor ink) {
+  const double stroke = line.height() * 0.6;
+  for (double x = line.left(); x + stroke <= line.right(); x += stroke * 1.6) {
+    painter.fillRect(QRectF(x, line.top(), stroke, line.height()), ink);
+  }
+}
+
+// A table stand's card: a green band at its top, the code, and "scan to pay" under it.
+QImage StandCard(const QString& text) {
+  QImage card = Filled({700, 1000}, Qt::white);
+  QPainter painter(&card);
+  painter.fillRect(QRect(0, 0, 700, 160), QColor(34, 171, 57));
+  Letter(painter, QRectF(140, 50, 420, 60), Qt::white);
+  painter.end();
+  DrawQrCode(card, text, {150, 220, 400, 400});
+  painter.begin(&card);
+  Letter(painter, QRectF(120, 720, 460, 70), QColor(40, 40, 40));
+  Letter(painter, QRectF(190, 830, 320, 50), QColor(110, 110, 110));
+  return card;
+}
+
+}  // namespace
+
+QImage StandPhoto(const QString& text, double degrees) {
+  QImage picture = Wood({1200, 1600});
+  const QImage card = StandCard(text);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.translate(600, 820);
+  painter.rotate(degrees);
+  painter.drawImage(QPointF(-card.width() / 2.0, -card.height() / 2.0), card);
+  return picture;
+}
+
+QImage LetteredPicture(const QString& text, QSize size) {
+  QImage picture = Filled(size, QColor(250, 250, 250));
+  const double side = size.width() * 0.6;
+  const QRectF symbol((size.width() - side) / 2, size.height() * 0.12, side, side);
+  DrawQrCode(picture, text, symbol);
+  QPainter painter(&picture);
+  for (double y = symbol.bottom() + side * 0.15; y + 40 < size.height(); y += 90) {
+    Letter(painter, QRectF(size.width() * 0.15, y, size.width() * 0.7, 40), QColor(30, 30, 30));
+  }
+  return picture;
+}
+
+QImage GlaredCode(const QString& text) {
+  QImage picture = StandPhoto(text, 0);
+  // The code spans 400 pixels on the card; glare a little off its middle, three modules wide.
+  QPainter painter(&picture);
+  QRadialGradient glare(QPointF(660, 560), 40);
+  glare.setColorAt(0, QColor(250, 250, 250, 250));
+  glare.setColorAt(0.7, QColor(235, 235, 235, 200));
+  glare.setColorAt(1, QColor(235, 235, 235, 0));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(glare);
+  painter.drawEllipse(QPointF(660, 560), 40, 40);
+  return picture;
+}
+
+QImage CodeOnCylinder(const QString& text) {
+  const QImage card = CodeCard(text, 14);
+  QImage picture = Filled({1400, 1200}, QColor(70, 60, 55));
+  // Seen from in front, a point at arc length s along the cup lies at R sin(s / R) across.
+  const double radius = card.width() * 0.9;
+  const double half = card.width() / 2.0;
+  const int top = (picture.height() - card.height()) / 2;
+  const double centre = picture.width() / 2.0;
+  for (int x = int(centre - radius); x < int(centre + radius); ++x) {
+    const double across = (x + 0.5 - centre) / radius;
+    if (std::abs(across) >= 1) continue;
+    const double arc = std::asin(across) * radius;
+    const int source = int(std::floor(arc + half));
+    for (int y = 0; y < card.height(); ++y) {
+      const QRgb ink =
+          source >= 0 && source < card.width() ? card.pixel(source, y) : qRgb(245, 242, 236);
+      picture.setPixel(x, top + y, ink);
+    }
+  }
+  return picture;
+}
+
+QImage GreyOnGrey(const QString& text) {
+  QImage picture = Filled({900, 900}, QColor(200, 200, 200));
+  DrawQrCode(picture, text, {200, 200, 500, 500}, QrText::Utf8WithEci, QColor(120, 120, 120),
+             QColor(200, 200, 200));
+  return picture;
+}
+
+QImage MirroredCode(const QString& text) { return CodeCard(text, 14).mirrored(true, false); }
+
+QImage CodeWithAvatar(const QString& text, bool centred) {
+  QImage picture = Filled({700, 700}, Qt::white);
+  const int modules = DrawQrCode(picture, text, {100, 100, 500, 500});
+  const double module = 500.0 / modules;
+  // Off the middle: between the left finder patterns, clear of the middle third.
+  const double side = centred ? 7 : 5;
+  const QPointF middle = centred ? QPointF(350, 350) : QPointF(100 + 9.5 * module, 350);
+  const QRectF avatar(middle - QPointF(side, side) / 2 * module, QSizeF(side, side) * module);
+  QPainter painter(&picture);
+  painter.fillRect(avatar.adjusted(-module / 2, -module / 2, module / 2, module / 2), Qt::white);
+  QLinearGradient portrait(avatar.topLeft(), avatar.bottomRight());
+  portrait.setColorAt(0, QColor(230, 120, 40));
+  portrait.setColorAt(1, QColor(40, 90, 200));
+  painter.fillRect(avatar, portrait);
+  return picture;
+}
+
+QImage TwoCodes(const QString& left, const QString& right) {
+  QImage picture = Filled({1600, 900}, QColor(245, 245, 240));
+  DrawQrCode(picture, left, {150, 200, 500, 500});
+  DrawQrCode(picture, right, {950, 200, 500, 500});
+  return picture;
+}
 
 double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners) {
   const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);

@@ -46,6 +46,23 @@ QImage SmallCrispCrop(const QString& text, int modulePixels);
 QImage PaymentPageScreenshot(const QString& text, bool dark);
 // Light modules on black.
 QImage InvertedCode(const QString& text);
+// A 3 : 4 phone photo of a table stand on wood, turned by `degrees`: the code on the stand's
+// white card, its own "scan to pay" lettering under the code.
+QImage StandPhoto(const QString& text, double degrees);
+// A picture of `size` with the code in its upper half and lines of lettering under it.
+QImage LetteredPicture(const QString& text, QSize size);
+// A stand photo whose code has a patch of glare three modules wide off its middle.
+QImage GlaredCode(const QString& text);
+// The code on a white cup, bent round the cup's side.
+QImage CodeOnCylinder(const QString& text);
+// Grey modules (120) on a grey card (200).
+QImage GreyOnGrey(const QString& text);
+// The code as a mirror shows it.
+QImage MirroredCode(const QString& text);
+// The code with an avatar in a white frame: 7 × 7 modules in its middle, or 5 × 5 off it.
+QImage CodeWithAvatar(const QString& text, bool centred);
+// Two codes side by side on one stand.
+QImage TwoCodes(const QString& left, const QString& right);
 
 // The share of `picture`'s pixels inside the quadrilateral `corners` that lie between a quarter
 // and three quarters of the way from its darkest to its lightest grey.

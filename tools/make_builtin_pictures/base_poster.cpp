@@ -5,18 +5,19 @@
 
 #include "cjk_text.h"
 #include "generic_logo.h"
+#include "poster/layout/base_poster_design.h"
 
 namespace plakora::pictures {
 namespace {
 
-constexpr int kWidth = 1242;
-constexpr int kHeight = 1678;
+constexpr int kWidth = kBasePictureWidth;
+constexpr int kHeight = kBasePictureHeight;
 constexpr double kCentreX = kWidth / 2.0;
 
 // The window hides rows above ~258 under its header and writes a white
 // caption on rows ~1259-1362, so the panel sits between the two and the
 // caption spot stays green.
-const QRectF kPanel(96, 286, 1050, 936);
+const QRectF kPanel(kBasePanel.left, kBasePanel.top, kBasePanel.width, kBasePanel.height);
 const QRectF kQrSquare(298, 540, 646, 646);
 const QRectF kBottomBand(0, 1398, kWidth, kHeight - 1398);
 
@@ -54,7 +55,7 @@ QImage MakeBasePoster() {
            Qt::white);
 
   painter.setBrush(Qt::white);
-  painter.drawRoundedRect(kPanel, 40, 40);
+  painter.drawRoundedRect(kPanel, kBasePanelRadius, kBasePanelRadius);
   FillText(painter, bold, QStringLiteral("¥10.00"), 88, QPointF(kCentreX, 376), QColor(25, 25, 25));
   FillText(painter, regular, QStringLiteral("1号设备"), 46, QPointF(kCentreX, 468),
            QColor(88, 88, 88));

@@ -8,7 +8,8 @@
 #include <functional>
 #include <numbers>
 
-#include "runtime/qr/read_qr_codes.h"
+#include "poster/picture/composed_ground.h"
+#include "runtime/qr/find_qr_codes.h"
 #include "tests/support/qr_pictures.h"
 #include "tests/support/row_name.h"
 
@@ -16,8 +17,9 @@ namespace plakora {
 namespace {
 
 const QString kCode = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
-// Below the 80-row header, above the caption at row 390, inside the poster's 384 columns.
-const CodeClearance kClearance{{390, 520}, {0, 80, 384, 310}, 2.3};
+const QSize kBox{390, 520};
+// The test pictures draw their codes at level H.
+const QrMatrix kMatrix = EncodeQrCode(kCode, QrErrorCorrection::H);
 
 double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
@@ -28,151 +30,174 @@ double Lean(QPointF a, QPointF b) {
   return std::min(degrees, 90 - degrees);
 }
 
+double Luminance(QRgb colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+         0.0722 * linear(qBlue(colour));
+}
+
 struct Composition {
-  PictureQrCodes codes;
-  std::optional<PicturePlacement> placement;
+  std::optional<ComposedCode> composed;
   QImage drawn;
 };
 
 Composition Compose(const QImage& picture, double scale = 1) {
-  Composition made{LocateQrCodes(picture), std::nullopt, {}};
-  if (made.codes.codes.size() != 1) return made;
-  made.placement = ComposePlacement(made.codes.codes.front(), picture.size(), kClearance);
-  if (!made.placement || !MeasureComposedCode(*made.placement->composed, picture)) return made;
-  made.drawn = DrawComposedCode(picture, *made.placement->composed, kClearance.box, scale);
-  return made;
+  const PictureQrCodes codes = LocateQrCodes(picture);
+  if (codes.codes.empty()) return {};
+  const CodeComposition made =
+      ComposeCode(codes.codes.front(), picture.size(), picture, ComposedPanel(kBox));
+  if (!made.composed) return {};
+  QImage drawn = ComposedGround(kBox, scale, Qt::white);
+  if (!DrawComposedCode(drawn, *made.composed, picture, scale)) return {};
+  return {made.composed, drawn};
+}
+
+// The drawn pixel at the middle of each module, against the encoder's own matrix for the text.
+int ModulesOffTheMatrix(const Composition& made, double scale) {
+  const ComposedCode& composed = *made.composed;
+  const double module = composed.modulePixels() * scale;
+  const QRect avatar = composed.avatar.value_or(QRect());
+  int off = 0;
+  for (int row = 0; row < kMatrix.modules; ++row) {
+    for (int column = 0; column < kMatrix.modules; ++column) {
+      if (avatar.contains(column, row)) continue;
+      const QPointF middle =
+          composed.code.topLeft() * scale + QPointF(column + 0.5, row + 0.5) * module;
+      const bool dark = qGray(made.drawn.pixel(middle.toPoint())) < 128;
+      if (dark != kMatrix.isDark(column, row)) ++off;
+    }
+  }
+  return off;
 }
 
 struct Case {
   const char* name;
   std::function<QImage()> picture;
-  QRgb card;  // the code's quiet zone
+  bool keepsItsInk;  // the code's own dark stands 7 : 1 against white
 };
 
 const Case kCases[] = {
-    {"RotatedCard", [] { return test::RotatedCard(kCode, 15); }, 0xffffffff},
-    {"TurnedUpsideDown", [] { return test::RotatedCard(kCode, 180); }, 0xffffffff},
-    {"CodeInPerspective", [] { return test::CodeInPerspective(kCode); }, 0xffffffff},
-    {"SmallCrispCrop", [] { return test::SmallCrispCrop(kCode, 2); }, 0xffffffff},
-    {"InvertedCode", [] { return test::InvertedCode(kCode); }, 0xff000000},
+    {"RotatedCard", [] { return test::RotatedCard(kCode, 15); }, true},
+    {"TurnedUpsideDown", [] { return test::RotatedCard(kCode, 180); }, true},
+    {"CodeInPerspective", [] { return test::CodeInPerspective(kCode); }, true},
+    {"SmallCrispCrop", [] { return test::SmallCrispCrop(kCode, 2); }, true},
+    {"InvertedCode", [] { return test::InvertedCode(kCode); }, false},
+    {"TiltedStandPhoto", [] { return test::StandPhoto(kCode, 15); }, true},
+    {"GlareOnTheCode", [] { return test::GlaredCode(kCode); }, true},
+    {"CodeOnACup", [] { return test::CodeOnCylinder(kCode); }, true},
+    {"GreyOnGrey", [] { return test::GreyOnGrey(kCode); }, false},
+    {"MirroredCode", [] { return test::MirroredCode(kCode); }, true},
 };
 
-class ComposeCode : public ::testing::TestWithParam<Case> {};
+class ComposeCodeTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ComposeCode, DrawsTheCodeUprightSquareAndFlatOnItsCard) {
-  const QImage picture = GetParam().picture();
-  const Composition made = Compose(picture);
-  ASSERT_FALSE(made.drawn.isNull());
-  const ComposedCode& composed = *made.placement->composed;
-  // The card as large as the room between header and caption, centred in it.
-  EXPECT_EQ(composed.card, QRectF(37, 80, 310, 310));
+TEST_P(ComposeCodeTest, DrawsTheCodeAnewUprightSquareAndDarkOnWhite) {
+  const Composition made = Compose(GetParam().picture());
+  ASSERT_TRUE(made.composed);
+  const ComposedCode& composed = *made.composed;
+  // Nothing of the picture but an avatar, and this picture has none.
+  EXPECT_FALSE(composed.avatar);
+  // Every module as the encoder makes it: glare, a bend or a mirror leave no trace.
+  EXPECT_EQ(composed.matrix.modules, kMatrix.modules);
+  EXPECT_EQ(ModulesOffTheMatrix(made, 1), 0);
+
   const std::vector<FoundQrCode> read = LocateQrCodes(made.drawn).codes;
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read.front().text, kCode);
+  EXPECT_FALSE(read.front().mirrored);
   const auto& c = read.front().corners;
-  double sides[4];
-  for (int i = 0; i < 4; ++i) {
-    sides[i] = Side(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>((i + 1) % 4)]);
-    EXPECT_LT(Lean(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>((i + 1) % 4)]), 1.0);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_LT(Lean(c[i], c[(i + 1) % 4]), 1.0);
+    EXPECT_NEAR(Side(c[i], c[(i + 1) % 4]) / Side(c[0], c[1]), 1, 0.02);
   }
-  EXPECT_NEAR(sides[0] / sides[1], 1, 0.02);
-  EXPECT_NEAR(sides[2] / sides[3], 1, 0.02);
-  // Upright: its first finder pattern at the top left.
   EXPECT_LT(c[0].x(), c[2].x());
   EXPECT_LT(c[0].y(), c[2].y());
-  // Flat modules: no grey between them.
-  EXPECT_LT(test::MidToneShare(made.drawn, read.front().corners), 0.01);
-  // The card takes the code's light colour, whichever way round the code is.
-  const QRgb card = made.drawn.pixel(40, 83);
-  EXPECT_EQ(card, composed.light);
-  EXPECT_LT(std::abs(qGray(card) - qGray(GetParam().card)), 40);
-  EXPECT_EQ(made.drawn.pixel(10, 200), kComposedGround);
-  EXPECT_EQ(made.drawn.pixel(200, 450), kComposedGround);
-}
+  EXPECT_LT(test::MidToneShare(made.drawn, c), 0.01);
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ComposeCode, ::testing::ValuesIn(kCases), test::RowName<Case>);
-
-// Enlarged about five times, today's placement blurs a small crop's modules into grey.
-TEST(ComposeCode, SharpensAnEnlargedCropThatTheSmoothPlacementBlurs) {
-  const QImage crop = test::SmallCrispCrop(kCode, 2);
-  const Composition made = Compose(crop);
-  ASSERT_FALSE(made.drawn.isNull());
-  PicturePlacement placed = PlacePicture(made.codes, kClearance);
-  ASSERT_FALSE(placed.stretched);
-  MeasureSurround(placed, crop, made.codes);
-  const QImage before = DrawPlacedPicture(crop, placed, kClearance.box);
-  const std::vector<FoundQrCode> readBefore = ReadQrCodes(before);
-  const std::vector<FoundQrCode> readAfter = ReadQrCodes(made.drawn);
-  ASSERT_EQ(readBefore.size(), 1u);
-  ASSERT_EQ(readAfter.size(), 1u);
-  const double enlarged = readAfter.front().modulePixels / made.codes.codes.front().modulePixels;
-  EXPECT_GT(enlarged, 3.5);
-  const double shareBefore = test::MidToneShare(before, readBefore.front().corners);
-  const double shareAfter = test::MidToneShare(made.drawn, readAfter.front().corners);
-  RecordProperty("midToneShareBefore", std::to_string(shareBefore));
-  RecordProperty("midToneShareAfter", std::to_string(shareAfter));
-  EXPECT_GT(shareBefore, 0.1);
-  EXPECT_LT(shareAfter, 0.01);
-}
-
-// WeChat Pay codes carry the merchant's avatar in their middle; it is no module and keeps its
-// look, while the modules around it are drawn flat.
-TEST(ComposeCode, KeepsAnAvatarInTheCodeAsThePictureHasIt) {
-  QImage picture(600, 600, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  const int modules = test::DrawQrCode(picture, kCode, {100, 100, 396, 396});
-  const double module = 396.0 / modules;
-  const QRectF avatar(300 - 3.5 * module, 300 - 3.5 * module, 7 * module, 7 * module);
-  {
-    QPainter painter(&picture);
-    painter.fillRect(avatar.adjusted(-module / 2, -module / 2, module / 2, module / 2), Qt::white);
-    QLinearGradient portrait(avatar.topLeft(), avatar.bottomRight());
-    portrait.setColorAt(0, QColor(230, 120, 40));
-    portrait.setColorAt(1, QColor(40, 90, 200));
-    painter.fillRect(avatar, portrait);
+  // Dark modules stand at least 7 : 1 against the white around them.
+  const double contrast = 1.05 / (Luminance(composed.dark) + 0.05);
+  EXPECT_GE(contrast, 7);
+  if (!GetParam().keepsItsInk) {
+    EXPECT_EQ(composed.dark, kNearBlack);
   }
-  const Composition made = Compose(picture);
-  ASSERT_FALSE(made.drawn.isNull());
-  const ComposedCode& composed = *made.placement->composed;
-  const int middle = modules / 2;
-  EXPECT_EQ(composed.look(middle, middle), ModuleLook::Picture);
-  EXPECT_NE(composed.look(2, 2), ModuleLook::Picture);  // inside a finder pattern
-  // The avatar's own colours at its corners, turned with the code into the card.
-  const QRectF code = composed.code();
-  const double drawnModule = code.width() / modules;
-  const QPointF centre = code.center();
-  const QRgb warm = made.drawn.pixel((centre - QPointF(2.8, 2.8) * drawnModule).toPoint());
-  const QRgb cool = made.drawn.pixel((centre + QPointF(2.8, 2.8) * drawnModule).toPoint());
+  // Centred in the panel, as large as its height takes.
+  const QRectF panel = ComposedPanel(kBox);
+  EXPECT_NEAR(composed.code.center().x(), panel.center().x(), 1e-6);
+  EXPECT_NEAR(composed.code.center().y(), panel.center().y(), 1e-6);
+  EXPECT_NEAR(composed.code.height() * (kMatrix.modules + 8) / kMatrix.modules, panel.height(),
+              1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ComposeCodeTest, ::testing::ValuesIn(kCases),
+                         test::RowName<Case>);
+
+// WeChat Pay codes carry the merchant's avatar in their middle: it keeps its look, in a white
+// frame; a patch of the same size elsewhere is dirt and is never kept.
+TEST(ComposeCode, KeepsAnAvatarOnlyInTheMiddle) {
+  const Composition centred = Compose(test::CodeWithAvatar(kCode, true));
+  ASSERT_TRUE(centred.composed && centred.composed->avatar);
+  const QRect avatar = *centred.composed->avatar;
+  const int middle = kMatrix.modules / 2;
+  EXPECT_TRUE(avatar.contains(middle, middle));
+  EXPECT_LE(avatar.width(), 9);
+  const QRectF code = centred.composed->code;
+  const double module = centred.composed->modulePixels();
+  const QRgb warm = centred.drawn.pixel((code.center() - QPointF(2.5, 2.5) * module).toPoint());
+  const QRgb cool = centred.drawn.pixel((code.center() + QPointF(2.5, 2.5) * module).toPoint());
   EXPECT_GT(qRed(warm), qBlue(warm) + 80);
   EXPECT_GT(qBlue(cool), qRed(cool) + 80);
-  EXPECT_EQ(ReadQrCodes(made.drawn).size(), 1u);
+  // The frame: white just inside the avatar's edge.
+  const QPointF edge = code.topLeft() + QPointF(avatar.left() + 0.2, avatar.center().y()) * module;
+  EXPECT_EQ(centred.drawn.pixel(edge.toPoint()), 0xffffffff);
+  EXPECT_EQ(ModulesOffTheMatrix(centred, 1), 0);
+  EXPECT_EQ(LocateQrCodes(centred.drawn).texts(), QStringList{kCode});
+
+  const Composition offCentre = Compose(test::CodeWithAvatar(kCode, false));
+  ASSERT_TRUE(offCentre.composed);
+  EXPECT_FALSE(offCentre.composed->avatar);
+  EXPECT_EQ(ModulesOffTheMatrix(offCentre, 1), 0);
 }
 
-TEST(ComposeCode, PrintScalesDrawTheSameComposition) {
+TEST(ComposeCode, PrintScalesDrawTheSameModules) {
   const QImage picture = test::RotatedCard(kCode, 15);
-  const Composition screen = Compose(picture);
   const Composition print = Compose(picture, 3);
-  ASSERT_FALSE(print.drawn.isNull());
-  ASSERT_EQ(print.drawn.size(), kClearance.box * 3);
-  const QImage reduced =
-      print.drawn.scaled(kClearance.box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  long difference = 0;
-  for (int y = 0; y < reduced.height(); ++y) {
-    for (int x = 0; x < reduced.width(); ++x) {
-      difference += std::abs(qGray(screen.drawn.pixel(x, y)) - qGray(reduced.pixel(x, y)));
+  ASSERT_TRUE(print.composed);
+  ASSERT_EQ(print.drawn.size(), kBox * 3);
+  EXPECT_EQ(ModulesOffTheMatrix(print, 3), 0);
+}
+
+// A PDF draws the modules as one path: it covers each dark module's middle and no light one's.
+TEST(ComposeCode, ModulesAsShapesMatchTheMatrix) {
+  const Composition made = Compose(test::CodeWithAvatar(kCode, true));
+  ASSERT_TRUE(made.composed);
+  const ComposedCode& composed = *made.composed;
+  const QPainterPath path = ComposedCodeModules(composed);
+  const double module = composed.modulePixels();
+  const QRect avatar = *composed.avatar;
+  for (int row = 0; row < kMatrix.modules; ++row) {
+    for (int column = 0; column < kMatrix.modules; ++column) {
+      const QPointF middle = composed.code.topLeft() + QPointF(column + 0.5, row + 0.5) * module;
+      const bool drawn = !avatar.contains(column, row) && kMatrix.isDark(column, row);
+      EXPECT_EQ(path.contains(middle), drawn) << column << "," << row;
     }
   }
-  EXPECT_LT(double(difference) / (reduced.width() * reduced.height()), 4.0);
 }
 
-TEST(ComposeCode, RefusesACodeWhoseGridIsUnknown) {
+TEST(ComposeCode, RefusesWhatCannotBeDrawn) {
   FoundQrCode code;
   code.corners = {QPointF(10, 10), QPointF(50, 10), QPointF(50, 50), QPointF(10, 50)};
-  code.modules = 0;
-  EXPECT_FALSE(ComposePlacement(code, {100, 100}, kClearance));
-  code.modules = 25;
-  code.corners = {QPointF(10, 10), QPointF(10, 10), QPointF(10, 10), QPointF(10, 10)};
-  EXPECT_FALSE(ComposePlacement(code, {100, 100}, kClearance));
+  code.text = QString(4000, u'x');
+  EXPECT_EQ(ComposeCode(code, {100, 100}, {}, ComposedPanel(kBox)).refusal,
+            CompositionRefusal::NotEncodable);
+  code.text = kCode;
+  EXPECT_EQ(ComposeCode(code, {100, 100}, {}, QRectF()).refusal, CompositionRefusal::NoPanel);
+  // Without the picture's pixels the code is still drawn, near-black.
+  const CodeComposition blind = ComposeCode(code, {100, 100}, {}, ComposedPanel(kBox));
+  ASSERT_TRUE(blind.composed);
+  EXPECT_EQ(blind.composed->dark, kNearBlack);
 }
 
 }  // namespace

@@ -40,7 +40,12 @@ const PictureCase kPictureCases[] = {
      "",
      "图片中可能是付款码，请勿给他人看"},
     {"PayCodeWithAFriendCard", {kFriend, kPay}, {kPay}, "", ""},
-    {"TwoPayCodesAndAlipay", {kPay, kAlipay, kPay2}, {kPay, kPay2}, "", ""},
+    // Two tills' codes: a customer may pay the wrong one.
+    {"TwoPayCodesAndAlipay",
+     {kPay, kAlipay, kPay2},
+     {kPay, kPay2},
+     "",
+     "图片中有两个不同的微信收款码"},
     {"UnknownBesideAlipay", {kAlipay, kShop}, {kAlipay, kShop}, "", ""},
     {"Alipay", {kAlipay}, {kAlipay}, "", "图片中是支付宝收款码，不是微信收款码"},
     {"TwoInOneWithoutWeChat",
