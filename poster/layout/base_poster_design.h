@@ -15,9 +15,8 @@ inline constexpr int kBasePictureHeight = 1678;
 inline constexpr DesignRect kBasePanel{96, 286, 1050, 936};
 inline constexpr double kBasePanelRadius = 40;
 // Within the panel, clear of its rounded corners: where its sample lettering lies.
-inline constexpr DesignRect kBasePanelInside{kBasePanel.left + kBasePanelRadius,
-                                             kBasePanel.top + kBasePanelRadius,
-                                             kBasePanel.width - 2 * kBasePanelRadius,
-                                             kBasePanel.height - 2 * kBasePanelRadius};
+inline constexpr DesignRect kBasePanelInside{
+    kBasePanel.left + kBasePanelRadius, kBasePanel.top + kBasePanelRadius,
+    kBasePanel.width - 2 * kBasePanelRadius, kBasePanel.height - 2 * kBasePanelRadius};
 
 }  // namespace plakora

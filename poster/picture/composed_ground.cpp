@@ -19,13 +19,12 @@ QRectF InBox(const DesignRect& rect, QSizeF box) {
 }  // namespace
 
 QImage ComposedGround(QSize box, double scale, const QColor& background) {
-  QImage ground =
-      scale == 1
-          ? PreparePicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, false),
-                           PictureMode::Stretched, box, background)
-                .shown
-          : PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true), box,
-                                {scale, false}, background);
+  QImage ground = scale == 1
+                      ? PreparePicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, false),
+                                       PictureMode::Stretched, box, background)
+                            .shown
+                      : PreparePrintPicture(BuiltinPictureBytes(BuiltinPicture::BasePoster, true),
+                                            box, {scale, false}, background);
   if (ground.isNull()) return {};
   ground = ground.convertToFormat(QImage::Format_RGB32);
   if (ground.isNull()) return {};

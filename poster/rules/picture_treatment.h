@@ -36,7 +36,7 @@ struct TreatmentDecision {
 
 // What the decision looks at of one picture.
 struct PictureFacts {
-  PictureQrCodes kept;       // the codes its posters must keep
+  PictureQrCodes kept;  // the codes its posters must keep
   bool keptAreWeChatPay = false;
   bool animated = false;
   double captionLettering = 0;  // CaptionBoxLettering of the picture stretched over the box

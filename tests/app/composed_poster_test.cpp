@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures not made for the layout, through the window's load and generate buttons: the poster
-// shows the code alone, upright, square and sharp on a card, over one plain colour that the
-// caption and the poster's foot share; WeChat's own engine reads it.
+// shows the code alone, encoded again from its text, upright, square and flat in the built-in
+// poster's panel, dark on white; WeChat's own engine reads exactly the code's text.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +16,7 @@
 
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "runtime/qr/encode_qr_code.h"
 #include "runtime/qr/find_qr_codes.h"
 #include "tests/app/qr_engines.h"
 #include "tests/support/qr_pictures.h"
@@ -27,12 +28,16 @@ namespace {
 
 const QString kCode = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
 const QString kDone = QStringLiteral("生成完毕 -> 1号设备10元");
-// The built-in poster's green, which composed posters take for their ground.
+// The built-in poster's green, which lies between the header and the panel.
 const QColor kGround(34, 171, 57);
 // The caption's box, and below it the rest of the JPEG blocks its letters ring into.
 const QRect kCaptionBlocks = kCaptionBox.adjusted(0, 0, 0, 2);
-const QRect kFoot(0, kCaptionBlocks.bottom() + 1, kPosterWidth,
-                  kPosterHeight - kCaptionBlocks.bottom() - 1);
+// Rows 81 to 87: below the header, above the panel.
+const QRect kGroundBelowHeader(40, 81, 300, 7);
+// The foot with the 微信支付 mark, from the first JPEG block row wholly inside it.
+const QRect kFoot(0, 440, kPosterWidth, kPosterHeight - 440);
+// The test pictures draw their codes at level H.
+const QrMatrix kMatrix = EncodeQrCode(kCode, QrErrorCorrection::H);
 
 QTemporaryDir* home = nullptr;
 
@@ -59,6 +64,53 @@ double OffBlend(QRgb pixel, QColor from, QColor to) {
   return std::hypot(p[0] - along * d[0], p[1] - along * d[1], p[2] - along * d[2]);
 }
 
+double Luminance(QRgb colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+         0.0722 * linear(qBlue(colour));
+}
+
+// The poster's modules, read at their middles from the corners the reader found, against the
+// encoder's own matrix for the text; `skipMiddle` modules around the centre are an avatar's.
+struct ModuleCheck {
+  int off = 0;
+  double darkLuminance = 0;  // the mean of the dark modules' middles
+};
+ModuleCheck CheckModules(const QImage& poster, const std::array<QPointF, 4>& c, int skipMiddle) {
+  ModuleCheck check;
+  const int n = kMatrix.modules;
+  const double module = Side(c[0], c[1]) / n;
+  const int middle = n / 2;
+  int darks = 0;
+  for (int row = 0; row < n; ++row) {
+    for (int column = 0; column < n; ++column) {
+      if (std::abs(row - middle) <= skipMiddle && std::abs(column - middle) <= skipMiddle) {
+        continue;
+      }
+      const QRgb pixel = poster.pixel((c[0] + QPointF(column + 0.5, row + 0.5) * module).toPoint());
+      const bool dark = qGray(pixel) < 128;
+      if (dark != kMatrix.isDark(column, row)) ++check.off;
+      if (dark) {
+        check.darkLuminance += Luminance(pixel);
+        ++darks;
+      }
+    }
+  }
+  if (darks > 0) check.darkLuminance /= darks;
+  return check;
+}
+
+// Fails every read-back of a composition, as a reader that misses it would.
+class CompositionUnread : public DecodingPictureWork {
+ public:
+  PosterQrVerdict checkDrawnCodes(const QImage&, const QStringList&) override {
+    return PosterQrVerdict::Unreadable;
+  }
+};
+
 }  // namespace
 
 class ComposedPosterTest : public QObject {
@@ -66,49 +118,74 @@ class ComposedPosterTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
-  void theCodeAloneUprightSquareAndSharpOnAPlainGround_data() {
+  void theCodeAnewInTheBuiltInDesign_data() {
     QTest::addColumn<MakePicture>("picture");
     QTest::addColumn<QByteArray>("format");
-    QTest::addColumn<QColor>("card");  // the code's quiet zone
+    QTest::addColumn<int>("avatar");  // modules around the middle that are the avatar's
 
     using Make = MakePicture;
     QTest::newRow("rotated card") << Make([] { return RotatedCard(kCode, 15); })
-                                  << QByteArray("JPG") << QColor(Qt::white);
+                                  << QByteArray("JPG") << -1;
     QTest::newRow("code in perspective")
-        << Make([] { return CodeInPerspective(kCode); }) << QByteArray("JPG") << QColor(Qt::white);
+        << Make([] { return CodeInPerspective(kCode); }) << QByteArray("JPG") << -1;
     QTest::newRow("small crisp crop")
-        << Make([] { return SmallCrispCrop(kCode, 2); }) << QByteArray("PNG") << QColor(Qt::white);
+        << Make([] { return SmallCrispCrop(kCode, 2); }) << QByteArray("PNG") << -1;
     QTest::newRow("tiny soft crop") << Make([] {
       return SmallCrispCrop(kCode, 8).scaled(64, 64, Qt::IgnoreAspectRatio,
                                              Qt::SmoothTransformation);
-    }) << QByteArray("PNG") << QColor(Qt::white);
+    }) << QByteArray("PNG") << -1;
     QTest::newRow("screenshot, lettering under the code, buttons at its foot")
-        << Make([] { return PaymentPageScreenshot(kCode, false); }) << QByteArray("PNG")
-        << QColor(Qt::white);
-    QTest::newRow("dark-mode screenshot") << Make([] { return PaymentPageScreenshot(kCode, true); })
-                                          << QByteArray("JPG") << QColor(Qt::white);
+        << Make([] { return PaymentPageScreenshot(kCode, false); }) << QByteArray("PNG") << -1;
+    QTest::newRow("dark-mode screenshot")
+        << Make([] { return PaymentPageScreenshot(kCode, true); }) << QByteArray("JPG") << -1;
     QTest::newRow("inverted code")
-        << Make([] { return InvertedCode(kCode); }) << QByteArray("PNG") << QColor(Qt::black);
+        << Make([] { return InvertedCode(kCode); }) << QByteArray("PNG") << -1;
+    QTest::newRow("portrait photo of a tilted stand")
+        << Make([] { return StandPhoto(kCode, 15); }) << QByteArray("JPG") << -1;
+    QTest::newRow("upright stand photo, its own lettering where the caption goes")
+        << Make([] { return StandPhoto(kCode, 0); }) << QByteArray("JPG") << -1;
+    QTest::newRow("tall, lettering under the code") << Make([] {
+      return LetteredPicture(kCode, {800, 1400});
+    }) << QByteArray("PNG") << -1;
+    QTest::newRow("square, lettering under the code") << Make([] {
+      return LetteredPicture(kCode, {1000, 1000});
+    }) << QByteArray("PNG") << -1;
+    QTest::newRow("glare on the code")
+        << Make([] { return GlaredCode(kCode); }) << QByteArray("JPG") << -1;
+    QTest::newRow("code on a cup")
+        << Make([] { return CodeOnCylinder(kCode); }) << QByteArray("JPG") << -1;
+    QTest::newRow("grey on grey") << Make([] { return GreyOnGrey(kCode); }) << QByteArray("PNG")
+                                  << -1;
+    QTest::newRow("mirrored code")
+        << Make([] { return MirroredCode(kCode); }) << QByteArray("PNG") << -1;
+    QTest::newRow("avatar in the middle")
+        << Make([] { return CodeWithAvatar(kCode, true); }) << QByteArray("PNG") << 4;
   }
 
-  void theCodeAloneUprightSquareAndSharpOnAPlainGround() {
+  void theCodeAnewInTheBuiltInDesign() {
     QFETCH(MakePicture, picture);
     QFETCH(QByteArray, format);
-    QFETCH(QColor, card);
+    QFETCH(int, avatar);
 
+    // The built-in poster, for its foot.
     QTemporaryDir dir;
-    QStringList answers{dir.filePath("picture." + format.toLower())};
-    QVERIFY(picture().save(answers.first(), format.constData(), 95));
+    QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
+    QVERIFY(ClickAndWait(window, window.generateButton()));
+    const QImage builtin = QImage(PosterFile()).convertToFormat(QImage::Format_RGB32);
+
+    answers << dir.filePath("picture." + format.toLower());
+    QVERIFY(picture().save(answers.first(), format.constData(), 95));
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     QVERIFY(ClickAndWait(window, window.generateButton()));
     QCOMPARE(window.statusEdit()->text(), kDone);
-    QVERIFY(WeChatReads(PosterFile()).contains(kCode));
+    QCOMPARE(WeChatReads(PosterFile()), QStringList{kCode});
 
     const QImage poster = QImage(PosterFile()).convertToFormat(QImage::Format_RGB32);
     const std::vector<FoundQrCode> read = LocateQrCodes(poster).codes;
     QCOMPARE(read.size(), std::size_t(1));
+    QCOMPARE(read.front().text, kCode);
     // Upright and square: four equal sides, each along the poster's rows or columns.
     const auto& c = read.front().corners;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -118,15 +195,23 @@ class ComposedPosterTest : public QObject {
                qPrintable(QString::number(Side(a, b))));
     }
     QVERIFY(c[0].x() < c[2].x() && c[0].y() < c[2].y());
-    // Sharp: next to no pixel between the code's dark and light.
-    const double midTones = MidToneShare(poster, c);
-    qInfo("mid-tone share %.4f", midTones);
-    QVERIFY2(midTones < 0.1, qPrintable(QString::number(midTones)));
-    // The card in the code's light colour, just inside its top-left corner.
-    QVERIFY(OffBlend(poster.pixel(40, 83), card, card) < 12);
+    // The encoder's own modules, flat, none taken from the photo; dark at least 7 : 1 on white.
+    const ModuleCheck modules = CheckModules(poster, c, avatar);
+    QCOMPARE(modules.off, 0);
+    const double contrast = 1.05 / (modules.darkLuminance + 0.05);
+    QVERIFY2(contrast >= 7, qPrintable(QString::number(contrast)));
+    QVERIFY(MidToneShare(poster, c) < 0.1);
 
-    // The caption's box holds only its white letters blended over the ground, and the foot
-    // below it only the ground: no lettering or buttons of the picture come along.
+    // Green between the header and the panel, and the built-in poster's own foot.
+    for (int y = kGroundBelowHeader.top(); y <= kGroundBelowHeader.bottom(); ++y) {
+      for (int x = kGroundBelowHeader.left(); x <= kGroundBelowHeader.right(); ++x) {
+        QVERIFY2(OffBlend(poster.pixel(x, y), kGround, kGround) < 12,
+                 qPrintable(QStringLiteral("ground %1,%2").arg(x).arg(y)));
+      }
+    }
+    QCOMPARE(poster.copy(kFoot), builtin.copy(kFoot));
+    // The caption's box holds only its white letters blended over the green: none of the
+    // picture's lettering comes along.
     for (int y = kCaptionBlocks.top(); y <= kCaptionBlocks.bottom(); ++y) {
       for (int x = kCaptionBlocks.left(); x <= kCaptionBlocks.right(); ++x) {
         const QRgb p = poster.pixel(x, y);
@@ -134,33 +219,56 @@ class ComposedPosterTest : public QObject {
                  qPrintable(QStringLiteral("caption %1,%2: %3").arg(x).arg(y).arg(p, 0, 16)));
       }
     }
-    for (int y = kFoot.top(); y <= kFoot.bottom(); ++y) {
-      for (int x = kFoot.left(); x <= kFoot.right(); ++x) {
-        QVERIFY2(OffBlend(poster.pixel(x, y), kGround, kGround) < 12,
-                 qPrintable(QStringLiteral("foot %1,%2").arg(x).arg(y)));
-      }
-    }
   }
 
-  // A code that only the estimate of a corner placed: what does not read back composed keeps
-  // today's placement, and the poster still pays.
-  void aPictureThatDoesNotComposeKeepsItsPlacement() {
+  // A composition the scan check does not read back gives way to the placement around the
+  // code, and the poster still pays.
+  void aCompositionThatDoesNotReadBackIsPlaced() {
     QTemporaryDir dir;
-    QStringList answers{dir.filePath("picture.png")};
-    // Pale grey on white: too little contrast in the finder patterns to sample a grid from.
-    QImage pale(600, 600, QImage::Format_RGB32);
-    pale.fill(Qt::white);
-    DrawQrCode(pale, kCode, {100, 100, 400, 400}, QrText::Utf8WithEci, QColor(225, 225, 225));
-    QVERIFY(pale.save(answers.first()));
-    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QStringList answers{dir.filePath("picture.jpg")};
+    QVERIFY(StandPhoto(kCode, 15).save(answers.first(), "JPG", 95));
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
+                      std::make_shared<CompositionUnread>());
     QVERIFY(ShowAndWaitForExposure(window));
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     QVERIFY(ClickAndWait(window, window.generateButton()));
     QCOMPARE(window.statusEdit()->text(), kDone);
     const QImage poster(PosterFile());
-    // Today's placement fills beyond the picture with its edges' white, not the plain ground.
-    QVERIFY(OffBlend(poster.pixel(5, 470), Qt::white, Qt::white) < 12);
+    // The photo's own wood around the code, not the built-in design's green.
+    QVERIFY(OffBlend(poster.pixel(200, 84), kGround, kGround) > 40);
     QVERIFY(WeChatReads(PosterFile()).contains(kCode));
+  }
+
+  // A WeChat group card photographed at an angle is no pay code: placed as it is, warned about,
+  // never dressed in the pay design.
+  void aGroupCardIsPlacedNotComposed() {
+    QTemporaryDir dir;
+    const QString group = QStringLiteral("https://weixin.qq.com/g/AbCdEfGhIjKlMnOp");
+    QStringList answers{dir.filePath("picture.jpg")};
+    QVERIFY(RotatedCard(group, 15).save(answers.first(), "JPG", 95));
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    QVERIFY(ClickAndWait(window, window.generateButton()));
+    QVERIFY2(window.statusEdit()->text().startsWith(kDone + QStringLiteral("，图片中是群二维码")),
+             qPrintable(window.statusEdit()->text()));
+    const QImage poster = QImage(PosterFile()).convertToFormat(QImage::Format_RGB32);
+    const std::vector<FoundQrCode> read = LocateQrCodes(poster).codes;
+    QCOMPARE(read.size(), std::size_t(1));
+    // Still turned as photographed, on the photo's grey table.
+    QVERIFY(Lean(read.front().corners[0], read.front().corners[1]) > 10);
+    QVERIFY(OffBlend(poster.pixel(200, 84), kGround, kGround) > 40);
+  }
+
+  void twoPayCodesAreWarnedAbout() {
+    QTemporaryDir dir;
+    QStringList answers{dir.filePath("picture.png")};
+    QVERIFY(TwoCodes(kCode, QStringLiteral("wxp://f2f1AnotherTill00000000")).save(answers.first()));
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
+    QVERIFY(ShowAndWaitForExposure(window));
+    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+    QVERIFY(ClickAndWait(window, window.generateButton()));
+    QCOMPARE(window.statusEdit()->text(), kDone + QStringLiteral("，图片中有两个不同的微信收款码"));
   }
 };
 

@@ -120,16 +120,15 @@ class PicturePlacementTest : public QObject {
     QTest::addColumn<QByteArray>("sameAsEver");  // the poster's SHA-256, where it worked before
 
     using Make = MakePicture;
-    // Composed: the code alone on its card over the green ground, where white reads.
+    // Composed: the code alone in the built-in design's panel, the caption on its green.
     QTest::newRow("square code alone")
         << Make([] { return CodeAlone(400); }) << QByteArray("PNG") << false << QByteArray();
     QTest::newRow("small square code alone")
         << Make([] { return CodeAlone(150); }) << QByteArray("JPG") << false << QByteArray();
     QTest::newRow("wide photo, code near its top")
         << Make(WidePhoto) << QByteArray("JPG") << false << QByteArray();
-    // 16 : 9, stretched as it is: its code stays square enough.
     QTest::newRow("phone screenshot")
-        << Make(PhoneScreenshot) << QByteArray("PNG") << true << QByteArray();
+        << Make(PhoneScreenshot) << QByteArray("PNG") << false << QByteArray();
     QTest::newRow("tall phone screenshot")
         << Make(TallPhoneScreenshot) << QByteArray("PNG") << false << QByteArray();
     QTest::newRow("made for the layout")

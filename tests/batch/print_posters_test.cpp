@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 
+#include "runtime/qr/find_qr_codes.h"
 #include "tests/app/qr_engines.h"
 #include "tests/batch/batch_runner.h"
 #include "tests/support/qr_pictures.h"
@@ -93,7 +94,7 @@ class PrintPostersTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
-    for (const char* tool : {"pdfinfo", "pdftoppm", "pdftotext"}) {
+    for (const char* tool : {"pdfinfo", "pdftoppm", "pdftotext", "pdfimages"}) {
       QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
                "poppler-utils is missing: scripts/setup installs it");
     }
@@ -230,8 +231,9 @@ class PrintPostersTest : public QObject {
     }
   }
 
-  // A picture not made for the layout is composed for print as for the screen, from the
-  // picture at its own resolution: the code upright on its card, flat modules, the plain ground.
+  // A picture not made for the layout is composed for print as for the screen: its code drawn
+  // anew at the print scale, flat, in the built-in design's panel; in the PDF as shapes, so that
+  // no picture on the page holds the code and the page still reads at a printer's resolution.
   void aComposedPosterPrintsAsComposed() {
     QTemporaryDir work;
     const QString picture = work.filePath("card.jpg");
@@ -243,31 +245,34 @@ class PrintPostersTest : public QObject {
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     const QString poster = work.filePath("3/1号设备10元.jpg");
     QCOMPARE(WeChatReads(poster), QStringList{kPayment});
-    const QImage large(poster);
+    const QImage large = QImage(poster).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(large.size(), QSize(1152, 1560));
-    // The card from 37 to 347 across and 80 to 390 down, three times larger, on the green.
     const auto near = [](QRgb pixel, QRgb colour) {
       return std::abs(qRed(pixel) - qRed(colour)) < 12 &&
              std::abs(qGreen(pixel) - qGreen(colour)) < 12 &&
              std::abs(qBlue(pixel) - qBlue(colour)) < 12;
     };
-    const QRgb ground = qRgb(34, 171, 57);
-    QVERIFY(near(large.pixel(3 * 40, 3 * 84), qRgb(255, 255, 255)));
-    QVERIFY(near(large.pixel(3 * 20, 3 * 200), ground));
-    QVERIFY(near(large.pixel(3 * 200, 3 * 480), ground));
-    // Its modules drawn flat, not enlarged: next to no grey inside the code.
-    const int inside = 3 * (80 + 30);
-    const QRect code(3 * 67, inside, 3 * 250, 3 * 250);
-    const std::array<QPointF, 4> corners{QPointF(code.topLeft()), QPointF(code.topRight()),
-                                         QPointF(code.bottomRight()), QPointF(code.bottomLeft())};
-    QVERIFY2(MidToneShare(large, corners) < 0.02,
-             qPrintable(QString::number(MidToneShare(large, corners))));
+    // The built-in design: green below the header, the white panel around the code.
+    QVERIFY(near(large.pixel(3 * 200, 3 * 84), qRgb(34, 171, 57)));
+    QVERIFY(near(large.pixel(3 * 45, 3 * 230), qRgb(255, 255, 255)));
+    // Its modules drawn flat at the print scale, not enlarged: next to no grey inside the code.
+    const std::vector<plakora::FoundQrCode> read = plakora::LocateQrCodes(large).codes;
+    QCOMPARE(read.size(), std::size_t(1));
+    QVERIFY2(MidToneShare(large, read.front().corners) < 0.02,
+             qPrintable(QString::number(MidToneShare(large, read.front().corners))));
 
     const QString prefix = work.filePath("page");
-    Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, prefix});
+    Run("pdftoppm", {"-r", "600", "-png", "-singlefile", pdf, prefix});
     QCOMPARE(WeChatReads(prefix + ".png"), QStringList{kPayment});
-    const QImage page(prefix + ".png");
-    QVERIFY(near(page.pixel(page.width() / 2, page.height() * 95 / 100), ground));
+    // The pictures the page holds, each on its own: none of them is the code.
+    const QString images = work.filePath("images");
+    QVERIFY(QDir().mkpath(images));
+    Run("pdfimages", {"-png", pdf, images + "/image"});
+    const QStringList extracted = QDir(images).entryList({"*.png"}, QDir::Files);
+    QVERIFY(!extracted.isEmpty());
+    for (const QString& image : extracted) {
+      QVERIFY2(WeChatReads(QDir(images).filePath(image)).isEmpty(), qPrintable(image));
+    }
   }
 
   // A long price is drawn condensed; the PDF keeps it as text, as wide as on the poster file.

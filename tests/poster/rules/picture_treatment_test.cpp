@@ -27,8 +27,8 @@ FoundQrCode Code(const QString& text, QPointF centre, double side, double degree
   code.centre = centre;
   QTransform turn;
   turn.translate(centre.x(), centre.y()).rotate(degrees).scale(across, 1);
-  const QPointF corners[4] = {{-side / 2, -side / 2}, {side / 2, -side / 2}, {side / 2, side / 2},
-                              {-side / 2, side / 2}};
+  const QPointF corners[4] = {
+      {-side / 2, -side / 2}, {side / 2, -side / 2}, {side / 2, side / 2}, {-side / 2, side / 2}};
   QRectF bounds;
   for (std::size_t i = 0; i < 4; ++i) {
     code.corners[i] = turn.map(corners[i]);
@@ -53,33 +53,47 @@ struct Case {
 const QPointF kMiddle(621, 760);
 
 const Case kCases[] = {
-    {"MadeForTheLayout", Facts({1242, 1678}, {Code(kPay, kMiddle, 420)}),
+    {"MadeForTheLayout",
+     Facts({1242, 1678}, {Code(kPay, kMiddle, 420)}),
      {PictureTreatment::KeepDesign, TreatmentReason::MadeForTheLayout}},
-    {"WithinAFewPercentOfItsShape", Facts({1242, 1700}, {Code(kPay, kMiddle, 420)}),
+    {"WithinAFewPercentOfItsShape",
+     Facts({1242, 1700}, {Code(kPay, kMiddle, 420)}),
      {PictureTreatment::KeepDesign, TreatmentReason::MadeForTheLayout}},
-    {"NoCode", Facts({800, 800}, {}),
+    {"NoCode",
+     Facts({800, 800}, {}),
      {PictureTreatment::KeepDesign, TreatmentReason::NoCodeToKeep}},
-    {"Square", Facts({1000, 1000}, {Code(kPay, {500, 400}, 500)}),
+    {"Square",
+     Facts({1000, 1000}, {Code(kPay, {500, 400}, 500)}),
      {PictureTreatment::Compose, TreatmentReason::OtherShape}},
-    {"Tall", Facts({800, 1400}, {Code(kPay, {400, 500}, 400)}),
+    {"Tall",
+     Facts({800, 1400}, {Code(kPay, {400, 500}, 400)}),
      {PictureTreatment::Compose, TreatmentReason::OtherShape}},
-    {"PortraitPhotoTurned", Facts({1200, 1600}, {Code(kPay, {600, 700}, 400, 15)}),
+    {"PortraitPhotoTurned",
+     Facts({1200, 1600}, {Code(kPay, {600, 700}, 400, 15)}),
      {PictureTreatment::Compose, TreatmentReason::CodeTurned}},
-    {"TurnedJustOverTwoDegrees", Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 2.5)}),
+    {"TurnedJustOverTwoDegrees",
+     Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 2.5)}),
      {PictureTreatment::Compose, TreatmentReason::CodeTurned}},
-    {"TurnedUnderTwoDegrees", Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 1.5)}),
+    {"TurnedUnderTwoDegrees",
+     Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 1.5)}),
      {PictureTreatment::KeepDesign, TreatmentReason::MadeForTheLayout}},
-    {"UpsideDown", Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 180)}),
+    {"UpsideDown",
+     Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 180)}),
      {PictureTreatment::Compose, TreatmentReason::CodeTurned}},
-    {"SquashedAcross", Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 0, 0.9)}),
+    {"SquashedAcross",
+     Facts({1242, 1678}, {Code(kPay, kMiddle, 420, 0, 0.9)}),
      {PictureTreatment::Compose, TreatmentReason::CodeSquashed}},
-    {"LetteringWhereTheCaptionGoes", Facts({1200, 1600}, {Code(kPay, {600, 700}, 400)}, 0.05),
+    {"LetteringWhereTheCaptionGoes",
+     Facts({1200, 1600}, {Code(kPay, {600, 700}, 400)}, 0.05),
      {PictureTreatment::Compose, TreatmentReason::CaptionBoxLettered}},
-    {"CodeUnderTheCaption", Facts({1242, 1678}, {Code(kPay, {621, 1300}, 300)}),
+    {"CodeUnderTheCaption",
+     Facts({1242, 1678}, {Code(kPay, {621, 1300}, 300)}),
      {PictureTreatment::Compose, TreatmentReason::CodeNotClear}},
-    {"GroupCardPhoto", Facts({1200, 1600}, {Code(kPay, {600, 700}, 400, 15)}, 0, false),
+    {"GroupCardPhoto",
+     Facts({1200, 1600}, {Code(kPay, {600, 700}, 400, 15)}, 0, false),
      {PictureTreatment::Place, TreatmentReason::NotWeChatPay}},
-    {"Animated", Facts({1000, 1000}, {Code(kPay, {500, 400}, 500)}, 0, true, true),
+    {"Animated",
+     Facts({1000, 1000}, {Code(kPay, {500, 400}, 500)}, 0, true, true),
      {PictureTreatment::Place, TreatmentReason::Animated}},
     {"TwoTills",
      Facts({1600, 900}, {Code(kPay, {400, 450}, 500), Code(kOtherPay, {1200, 450}, 500)}),
@@ -93,8 +107,7 @@ const Case kCases[] = {
 class DecidePictureTreatmentTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DecidePictureTreatmentTest, SaysWhatAndWhy) {
-  const TreatmentDecision decided =
-      DecidePictureTreatment(GetParam().picture, kClearance, kDesign);
+  const TreatmentDecision decided = DecidePictureTreatment(GetParam().picture, kClearance, kDesign);
   EXPECT_EQ(decided.treatment, GetParam().expected.treatment);
   EXPECT_EQ(decided.reason, GetParam().expected.reason);
 }
