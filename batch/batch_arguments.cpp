@@ -115,11 +115,57 @@ QString ParsePrintWidth(const QString& name, const QString& value, BatchOptions&
 }
 
 QString ParsePage(const QString& name, const QString& value, BatchOptions& options) {
-  if (value == QLatin1String("a4")) {
-    options.print.page = PdfPage::A4;
-  } else if (value != QLatin1String("poster")) {
-    return QStringLiteral("%1：纸张只能是 a4 或 poster").arg(Quoted(name, value));
+  for (const PdfPage page : {PdfPage::A4, PdfPage::A5, PdfPage::Letter}) {
+    if (value.compare(SheetName(page), Qt::CaseInsensitive) == 0) {
+      options.print.page = page;
+      return {};
+    }
   }
+  if (value != QLatin1String("poster")) {
+    return QStringLiteral("%1：纸张只能是 a4、a5、letter 或 poster").arg(Quoted(name, value));
+  }
+  return {};
+}
+
+QString ParseSize(const QString& name, const QString& value, BatchOptions& options) {
+  const std::optional<QSizeF> box = PrintSizeBox(value);
+  if (!box) {
+    return QStringLiteral("%1：尺寸写作 a6、a5、a4、10x15cm 或 <宽>x<高>mm")
+        .arg(Quoted(name, value));
+  }
+  const double width = FitPosterInto(*box).widthMm;
+  if (width < kSmallestPrintWidthMm || width > kLargestPrintWidthMm) {
+    return QStringLiteral("%1：海报在这个尺寸中宽 %2 毫米，印刷宽度应在 %3 到 %4 毫米之间")
+        .arg(Quoted(name, value), MillimetreText(width))
+        .arg(kSmallestPrintWidthMm)
+        .arg(kLargestPrintWidthMm);
+  }
+  options.size = PrintSize{value, *box};
+  options.print.widthMm = width;
+  return {};
+}
+
+QString ParsePerPage(const QString& name, const QString& value, BatchOptions& options) {
+  bool ok = false;
+  const int perPage = value.trimmed().toInt(&ok);
+  if (!ok || perPage < 1 || perPage > kMostPostersPerPage) {
+    return QStringLiteral("%1：每页张数是 1 到 %2 的整数")
+        .arg(Quoted(name, value))
+        .arg(kMostPostersPerPage);
+  }
+  options.print.perPage = perPage;
+  return {};
+}
+
+QString ParseBleed(const QString& name, const QString& value, BatchOptions& options) {
+  bool ok = false;
+  const double bleed = value.trimmed().toDouble(&ok);
+  if (!ok || !(bleed >= 0 && bleed <= kLargestBleedMm)) {
+    return QStringLiteral("%1：出血是 0 到 %2 毫米之间的数")
+        .arg(Quoted(name, value))
+        .arg(kLargestBleedMm);
+  }
+  options.print.bleedMm = bleed;
   return {};
 }
 
@@ -140,7 +186,10 @@ constexpr std::array kOptions = {
     OptionSpec{"--scale", nullptr, true, false, ParseScale},
     OptionSpec{"--pdf", nullptr, true, false, ParsePdf, PdfBesidePosters},
     OptionSpec{"--print-width", nullptr, true, false, ParsePrintWidth},
+    OptionSpec{"--size", nullptr, true, false, ParseSize},
     OptionSpec{"--page", nullptr, true, false, ParsePage},
+    OptionSpec{"--per-page", nullptr, true, false, ParsePerPage},
+    OptionSpec{"--bleed", nullptr, true, false, ParseBleed},
     OptionSpec{"--quiet", "-q", false, false, SetQuiet},
     OptionSpec{"--help", "-h", false, false, Answered, nullptr, BatchRequest::Help},
     OptionSpec{"--version", nullptr, false, false, Answered, nullptr, BatchRequest::Version},
@@ -177,19 +226,68 @@ BatchRequest AnsweredRequest(const QStringList& arguments) {
 
 // Print settings that would change nothing are most likely a forgotten option.
 QString CheckPrintSettings(const BatchOptions& options, const QSet<QString>& given) {
-  if (options.pdf.isEmpty() && given.contains(QStringLiteral("--page"))) {
-    return QStringLiteral("--page 只用于 --pdf");
+  const auto asked = [&given](const char* name) { return given.contains(QLatin1String(name)); };
+  if (options.pdf.isEmpty()) {
+    for (const char* pdfOnly : {"--page", "--per-page", "--bleed"}) {
+      if (asked(pdfOnly)) return QStringLiteral("%1 只用于 --pdf").arg(QLatin1String(pdfOnly));
+    }
+    for (const char* printOnly : {"--print-width", "--size"}) {
+      if (options.scale == 1 && asked(printOnly)) {
+        return QStringLiteral("%1 只用于 --pdf 或 --scale 2 以上").arg(QLatin1String(printOnly));
+      }
+    }
   }
-  if (options.pdf.isEmpty() && options.scale == 1 &&
-      given.contains(QStringLiteral("--print-width"))) {
-    return QStringLiteral("--print-width 只用于 --pdf 或 --scale 2 以上");
+  if (asked("--size") && asked("--print-width")) {
+    return QStringLiteral("--size 和 --print-width 只能用一个");
   }
-  if (options.print.page == PdfPage::A4 &&
-      (options.print.widthMm > kA4WidthMm || options.print.heightMm() > kA4HeightMm)) {
-    return QStringLiteral("--print-width “%1”：海报在 A4 纸上放不下（最宽 %2 毫米）")
-        .arg(options.print.widthMm)
-        .arg(std::min(kA4WidthMm, kA4HeightMm * kPosterWidth / kPosterHeight), 0, 'f', 0);
+  if (asked("--per-page") && options.print.page == PdfPage::Poster) {
+    return QStringLiteral("--per-page 要和 --page a4、a5 或 letter 一起用");
   }
+  return {};
+}
+
+// The option that set the printed width, as given, for a message about it.
+QString WidthArgument(const BatchOptions& options) {
+  return options.size
+             ? Quoted(QStringLiteral("--size"), options.size->name)
+             : Quoted(QStringLiteral("--print-width"), QString::number(options.print.widthMm));
+}
+
+// A poster alone on a sheet, centred, or several laid out for cutting: where they fit, and the
+// width they take when none was asked for.
+QString PlaceOnSheet(BatchOptions& options, const QSet<QString>& given) {
+  PrintLayout& print = options.print;
+  print.forCutting =
+      given.contains(QStringLiteral("--per-page")) || given.contains(QStringLiteral("--bleed"));
+  if (print.page == PdfPage::Poster) return {};
+  const QSizeF sheet = SheetMm(print.page);
+  const QString sheetName = SheetName(print.page);
+  if (!print.forCutting) {
+    if (print.widthMm <= sheet.width() && print.heightMm() <= sheet.height()) return {};
+    const double largest = std::min(sheet.width(), sheet.height() * kPosterWidth / kPosterHeight);
+    return QStringLiteral("%1：海报在 %2 纸上放不下（最宽 %3 毫米）")
+        .arg(WidthArgument(options), sheetName, MillimetreText(TenthOfMmBelow(largest)));
+  }
+  const bool widthGiven = options.size || given.contains(QStringLiteral("--print-width"));
+  const SheetArrangement arrangement =
+      ArrangeSheet(sheet, print.perPage, print.bleedMm,
+                   widthGiven ? std::optional(print.widthMm) : std::nullopt);
+  const QString bleed = print.bleedMm > 0
+                            ? QStringLiteral("、出血 %1 毫米").arg(MillimetreText(print.bleedMm))
+                            : QString();
+  if (arrangement.largestWidthMm < kSmallestPrintWidthMm) {
+    return QStringLiteral("--per-page “%1”：%2 纸上放不下 %1 张海报%3（每张至少 %4 毫米宽）")
+        .arg(print.perPage)
+        .arg(sheetName, bleed)
+        .arg(kSmallestPrintWidthMm);
+  }
+  if (!arrangement.grid) {
+    return QStringLiteral("%1：%2 纸每页 %3 张%4时每张最宽 %5 毫米，放不下 %6 毫米宽的海报")
+        .arg(WidthArgument(options), sheetName)
+        .arg(print.perPage)
+        .arg(bleed, MillimetreText(arrangement.largestWidthMm), MillimetreText(print.widthMm));
+  }
+  if (!widthGiven) print.widthMm = arrangement.largestWidthMm;
   return {};
 }
 
@@ -238,6 +336,7 @@ ParsedArguments ParseBatchArguments(const QStringList& arguments) {
   if (const QString error = CheckPrintSettings(options, given); !error.isEmpty()) {
     return Refuse(error);
   }
+  if (const QString error = PlaceOnSheet(options, given); !error.isEmpty()) return Refuse(error);
   if (options.devices.isEmpty()) {
     for (int device = kFirstDevice; device <= kLastDevice; ++device) options.devices.append(device);
   }
