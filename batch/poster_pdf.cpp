@@ -15,6 +15,7 @@ namespace {
 constexpr int kPdfDotsPerInch = 1200;
 // Thin enough to cut along, thick enough for a home printer to print whole.
 constexpr double kCropMarkWidthMm = 0.15;
+constexpr double kBleedUnderPosterMm = 0.5;
 
 }  // namespace
 
@@ -93,12 +94,12 @@ void PosterPdf::addPoster(const std::function<void(QPainter&)>& paint, const QIm
 }
 
 // The poster's outermost rows and columns stretched outwards, its corner pixels in the
-// corners. They reach a little under the poster, which is drawn over them, so no hairline of
-// paper shows at the trim.
+// corners. They reach under the poster, which is drawn over them, far enough that where a
+// reader or printer smooths the poster's edge the bleed shows through, not the paper.
 void PosterPdf::drawBleed(const QRectF& poster, const QImage& drawn) {
   QPainter& painter = writer_->painter;
   const double bleed = layout_.bleedMm * writer_->dotsPerMm;
-  const double under = 1;
+  const double under = kBleedUnderPosterMm * writer_->dotsPerMm;
   const int right = drawn.width() - 1;
   const int bottom = drawn.height() - 1;
   painter.drawImage(QRectF(poster.left(), poster.top() - bleed, poster.width(), bleed + under),
