@@ -4,13 +4,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "print_layout.h"
+#include "print_size.h"
 
 namespace plakora::batch {
 
 inline constexpr double kSmallestPrintWidthMm = 20;
 inline constexpr double kLargestPrintWidthMm = 1000;
+inline constexpr int kMostPostersPerPage = 100;
 
 // What plakora-batch is asked to make.
 struct BatchOptions {
@@ -23,6 +26,7 @@ struct BatchOptions {
   QString pdf;                    // empty: no PDF
   bool pdfBesidePosters = false;  // `pdf` is a name in the posters' folder: --pdf without a file
   PrintLayout print;              // of the PDF, and the size print posters' QR codes are judged at
+  std::optional<PrintSize> size;  // what the printed width was fitted into, when asked by size
 };
 
 enum class BatchRequest { Run, Help, Version, Refuse };

@@ -23,11 +23,18 @@ QString HelpText() {
              "  --amount 金额     一个完整的金额，可以含逗号或为空；可重复\n"
              "  --out 文件夹      海报保存到这里（默认：桌面上的“微信收款码海报文件夹”）\n"
              "  --scale 倍数      打印用：海报放大 1 到 %1 倍（默认：1，与窗口相同）\n"
-             "  --pdf [文件]      另把所有海报写入一个 PDF，每张一页（不写文件时：\n"
+             "  --pdf [文件]      另把所有海报写入一个 PDF，默认每页一张（不写文件时：\n"
              "                    海报旁的“%3”）\n"
              "  --print-width 毫米\n"
              "                    印刷宽度，高度按比例（默认：90）\n"
-             "  --page 纸张       PDF 的页面：poster 与海报同大，a4 居中（默认：poster）\n"
+             "  --size 尺寸       印刷尺寸：a6、a5、a4、10x15cm 或 <宽>x<高>mm；海报保持\n"
+             "                    比例放入其中（与 --print-width 只用一个）\n"
+             "  --page 纸张       PDF 的页面：poster 与海报同大；a4、a5 或 letter 纸\n"
+             "                    （默认：poster）\n"
+             "  --per-page 张数   每张纸排几张海报，带裁切线（要用 --page a4、a5 或\n"
+             "                    letter）；不给尺寸时海报取放得下的最大尺寸\n"
+             "  --bleed 毫米      出血：海报边缘的颜色向外延伸 0 到 %4 毫米，裁切线\n"
+             "                    在成品边上，供印刷厂裁切（默认：0）\n"
              "  -q, --quiet       不显示每张海报的进度\n"
              "  -h, --help        显示本帮助并退出\n"
              "  --version         显示版本并退出\n"
@@ -39,6 +46,10 @@ QString HelpText() {
              "--scale 大于 1 时，海报默认保存在“微信收款码海报文件夹/打印”，\n"
              "不会替换屏幕用的海报。印刷时二维码每格不到 %2 毫米，\n"
              "会警告“二维码太小”。\n"
+             "\n"
+             "在家用 A4 纸打印五台设备的海报：加上 --page a4 --per-page 4，每页\n"
+             "四张，海报离纸边至少 %5 毫米，每张四角有裁切线，沿线剪下即可；\n"
+             "送印刷厂时再加 --bleed 3。放不下时会说明每张最宽多少毫米。\n"
              "\n"
              "底图中是顾客付钱用的付款码时不生成海报；没有微信收款码（只有支付宝、\n"
              "云闪付收款码或加好友、群二维码）时照常生成，但会警告。\n"
@@ -52,10 +63,13 @@ QString HelpText() {
              "\n"
              "例：\n"
              "  plakora-batch --picture 收款码.jpg --devices 1-5 --amounts 10,20,50\n"
-             "  plakora-batch --picture 收款码.jpg --scale 3 --pdf 海报.pdf\n")
+             "  plakora-batch --picture 收款码.jpg --scale 3 --pdf 海报.pdf\n"
+             "  plakora-batch --picture 收款码.jpg --scale 3 --pdf --page a4 --per-page 4\n")
       .arg(kLargestPosterScale)
       .arg(kSmallestSafeModuleMillimetres)
-      .arg(QString::fromUtf8(kPdfNameBesidePosters));
+      .arg(QString::fromUtf8(kPdfNameBesidePosters))
+      .arg(kLargestBleedMm)
+      .arg(kSheetMarginMm);
 }
 
 QString VersionText() {

@@ -73,12 +73,47 @@ int ExitCode(const QList<PosterOutcome>& outcomes) {
   return kExitAllWritten;
 }
 
+QString PrintLayoutSummary(const BatchOptions& options) {
+  const PrintLayout& print = options.print;
+  const QString poster = QStringLiteral("%1 × %2 毫米")
+                             .arg(MillimetreText(print.widthMm), MillimetreText(print.heightMm()));
+  QString summary;
+  if (options.size) {
+    summary += QStringLiteral("印刷尺寸 %1（%2 × %3 毫米）：海报按%4放入，%5\n")
+                   .arg(options.size->name, MillimetreText(options.size->boxMm.width()),
+                        MillimetreText(options.size->boxMm.height()),
+                        FitPosterInto(options.size->boxMm).heightBinds ? QStringLiteral("高度")
+                                                                       : QStringLiteral("宽度"),
+                        poster);
+  }
+  if (!print.forCutting) return summary;
+  const QString bleed = print.bleedMm > 0
+                            ? QStringLiteral("出血 %1 毫米").arg(MillimetreText(print.bleedMm))
+                            : QStringLiteral("无出血");
+  const std::optional<SheetGrid> grid = print.grid();
+  if (print.page == PdfPage::Poster || !grid) {
+    return summary + QStringLiteral("PDF 每页一张海报 %1，%2，带裁切线\n").arg(poster, bleed);
+  }
+  const bool landscape = grid->pageMm.width() > grid->pageMm.height();
+  return summary +
+         QStringLiteral("PDF 用 %1 纸%2，每页 %3 张（%4 列 × %5 行），海报 %6，%7，带裁切线\n")
+             .arg(SheetName(print.page),
+                  landscape ? QStringLiteral("横放") : QStringLiteral("竖放"))
+             .arg(print.perPage)
+             .arg(grid->columns)
+             .arg(grid->rows)
+             .arg(poster, bleed);
+}
+
 QString PdfSummary(const PdfOutcome& pdf) {
   const QString path = QDir::toNativeSeparators(pdf.path);
   if (!pdf.failure.isEmpty()) {
     return QStringLiteral("PDF 没有生成：%1（%2）\n").arg(path, pdf.failure);
   }
-  QString summary = QStringLiteral("已生成 PDF，共 %1 页：%2\n").arg(pdf.pages).arg(path);
+  const QString posters =
+      pdf.posters != pdf.pages ? QStringLiteral("（%1 张海报）").arg(pdf.posters) : QString();
+  QString summary =
+      QStringLiteral("已生成 PDF，共 %1 页%2：%3\n").arg(pdf.pages).arg(posters, path);
   if (!pdf.warnings.isEmpty()) {
     summary += QStringLiteral("带警告的页：\n");
     for (const QString& warning : pdf.warnings) summary += QStringLiteral("  ") + warning + u'\n';

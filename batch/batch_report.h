@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "batch_arguments.h"
 #include "pdf_run.h"
 #include "poster/output/poster_outcome.h"
 
@@ -23,6 +24,10 @@ QString Summary(const QList<PosterOutcome>& outcomes, const QString& folder);
 
 // 1 when a poster was not written, else 3 when one carries a warning, else 0.
 int ExitCode(const QList<PosterOutcome>& outcomes);
+
+// The printed size when it was asked for by name, and which side of it the poster fills; the
+// sheet and its grid when posters are laid out for cutting. Empty when neither was asked for.
+QString PrintLayoutSummary(const BatchOptions& options);
 
 // The PDF's pages and where it is, or why it was not written, then its pages' warnings.
 QString PdfSummary(const PdfOutcome& pdf);

@@ -115,7 +115,7 @@ int Run(const BatchOptions& options) {
         ++done;
         if (showProgress) PrintError(ProgressLine(done, orders.size(), outcome));
       });
-  PrintOut(Summary(outcomes, folder));
+  PrintOut(Summary(outcomes, folder) + PrintLayoutSummary(options));
   if (pdfPath.isEmpty()) return ExitCode(outcomes);
 
   // The PDF's pictures have a resolution of their own.

@@ -18,10 +18,11 @@
 namespace plakora::batch {
 namespace {
 
-// The poster as the page shows it, at the resolution of its pictures, for the QR check.
+// The poster as the page shows it, at the resolution of its pictures, for the QR check and
+// the bleed. Whole pixels only: one the poster covered in part would keep what the memory held.
 QImage PosterAt(const PosterModel& model, double scale) {
-  QImage poster(static_cast<int>(std::ceil(kPosterWidth * scale)),
-                static_cast<int>(std::ceil(kPosterHeight * scale)), QImage::Format_RGB32);
+  QImage poster(static_cast<int>(std::floor(kPosterWidth * scale)),
+                static_cast<int>(std::floor(kPosterHeight * scale)), QImage::Format_RGB32);
   QPainter painter(&poster);
   painter.scale(scale, scale);
   PaintPoster(painter, model);
@@ -40,6 +41,7 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
   const PictureCodes scanAlone{expected, {}, {}};
   const double scale = layout.pictureScale();
   const double smallest = layout.smallestModulePixels(kPosterWidth * scale);
+  const bool bleeds = layout.forCutting && layout.bleedMm > 0;
   QByteArray bytes;
   QBuffer buffer(&bytes);
   PosterPdf pdf(layout, &buffer);
@@ -52,13 +54,15 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
     if (!outcomes[i].written()) continue;
     const PosterModel poster =
         MakePosterModel(picture.backdrop, orders[i].device, orders[i].amount);
-    pdf.addPage([&poster](QPainter& painter) { PaintPoster(painter, poster); });
-    if (expected.isEmpty()) continue;  // the posters' own warnings already say so
+    const bool checked = !expected.isEmpty();  // else the posters' own warnings say so
+    const QImage drawn = checked || bleeds ? PosterAt(poster, scale) : QImage();
+    pdf.addPoster([&poster](QPainter& painter) { PaintPoster(painter, poster); },
+                  bleeds ? drawn : QImage());
+    if (!checked) continue;
     warnings.emplace_back();
     inFlight.acquire();
     pool.start([&expected, &scanAlone, &inFlight, smallest, page = pdf.pageCount(),
-                name = outcomes[i].name, drawn = PosterAt(poster, scale),
-                warning = &warnings.back()] {
+                name = outcomes[i].name, drawn, warning = &warnings.back()] {
       const PosterQrVerdict verdict =
           JudgePosterQrCodes(expected, ReadDrawnPosterQrCodes(drawn, expected), smallest);
       if (verdict != PosterQrVerdict::Readable) {
@@ -74,6 +78,7 @@ PdfOutcome MakePosterPdf(const LoadedBackdrop& picture, const QList<PosterOrder>
     if (!warning.isEmpty()) outcome.warnings.append(warning);
   }
   outcome.pages = pdf.pageCount();
+  outcome.posters = pdf.posterCount();
   outcome.failure = pdf.finish();
   if (!outcome.failure.isEmpty()) return outcome;
   if (outcome.pages == 0) {

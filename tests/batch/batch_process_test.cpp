@@ -512,8 +512,46 @@ class BatchProcessTest : public QObject {
     QTest::newRow("poster wider than A4")
         << QStringList{"--pdf", "{dir}/a.pdf", "--page", "a4", "--print-width", "250"}
         << "--print-width “250”：海报在 A4 纸上放不下（最宽 210 毫米）";
-    QTest::newRow("other paper") << QStringList{"--pdf", "{dir}/a.pdf", "--page", "letter"}
-                                 << "--page “letter”：纸张只能是 a4 或 poster";
+    QTest::newRow("other paper") << QStringList{"--pdf", "{dir}/a.pdf", "--page", "a3"}
+                                 << "--page “a3”：纸张只能是 a4、a5、letter 或 poster";
+    QTest::newRow("poster wider than A5")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--page", "a5", "--size", "a4"}
+        << "--size “a4”：海报在 A5 纸上放不下（最宽 148 毫米）";
+    // Home printers leave 6 mm; gutters hold the crop marks: A6 is too wide for four to A4.
+    QTest::newRow("four A6 to A4")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--page", "a4", "--per-page", "4", "--size", "a6"}
+        << "--size “a6”：A4 纸每页 4 张时每张最宽 94.5 毫米，放不下 105 毫米宽的海报";
+    QTest::newRow("bleed takes room")
+        << QStringList{"--pdf",   "{dir}/a.pdf", "--page",        "a4", "--per-page", "4",
+                       "--bleed", "3",           "--print-width", "90"}
+        << "--print-width “90”：A4 纸每页 4 张、出血 3 毫米时每张最宽 88.5 毫米，"
+           "放不下 90 毫米宽的海报";
+    QTest::newRow("too many to a sheet")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--page", "a5", "--per-page", "40"}
+        << "--per-page “40”：A5 纸上放不下 40 张海报（每张至少 20 毫米宽）";
+    QTest::newRow("several to a page of their own")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--per-page", "4"}
+        << "--per-page 要和 --page a4、a5 或 letter 一起用";
+    QTest::newRow("per page without a PDF")
+        << QStringList{"--scale", "3", "--per-page", "4"} << "--per-page 只用于 --pdf";
+    QTest::newRow("bleed without a PDF")
+        << QStringList{"--scale", "3", "--bleed", "3"} << "--bleed 只用于 --pdf";
+    QTest::newRow("per page 0") << QStringList{"--pdf", "{dir}/a.pdf", "--per-page", "0"}
+                                << "--per-page “0”：每页张数是 1 到 100 的整数";
+    QTest::newRow("bleed 6") << QStringList{"--pdf", "{dir}/a.pdf", "--bleed", "6"}
+                             << "--bleed “6”：出血是 0 到 5 毫米之间的数";
+    QTest::newRow("negative bleed") << QStringList{"--pdf", "{dir}/a.pdf", "--bleed=-1"}
+                                    << "--bleed “-1”：出血是 0 到 5 毫米之间的数";
+    QTest::newRow("unknown size") << QStringList{"--pdf", "{dir}/a.pdf", "--size", "b5"}
+                                  << "--size “b5”：尺寸写作 a6、a5、a4、10x15cm 或 <宽>x<高>mm";
+    QTest::newRow("size too small")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--size", "15x20mm"}
+        << "--size “15x20mm”：海报在这个尺寸中宽 14.8 毫米，印刷宽度应在 20 到 1000 毫米之间";
+    QTest::newRow("size and print width")
+        << QStringList{"--pdf", "{dir}/a.pdf", "--size", "a6", "--print-width", "90"}
+        << "--size 和 --print-width 只能用一个";
+    QTest::newRow("size for screen posters")
+        << QStringList{"--size", "a6"} << "--size 只用于 --pdf 或 --scale 2 以上";
     QTest::newRow("page without a PDF") << QStringList{"--page", "a4"} << "--page 只用于 --pdf";
     QTest::newRow("empty PDF name") << QStringList{"--pdf="} << "--pdf 后面缺少文件名";
     QTest::newRow("PDF into a missing folder")
@@ -558,9 +596,9 @@ class BatchProcessTest : public QObject {
     BatchRun run = RunBatch({"--help"}, work.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith("用法：plakora-batch [选项]\n"));
-    for (const char* option :
-         {"--picture", "--devices", "--amounts", "--amount", "--out", "--scale", "--pdf",
-          "--print-width", "--page", "--quiet", "--help", "--version"}) {
+    for (const char* option : {"--picture", "--devices", "--amounts", "--amount", "--out",
+                               "--scale", "--pdf", "--print-width", "--size", "--page",
+                               "--per-page", "--bleed", "--quiet", "--help", "--version"}) {
       QVERIFY2(run.out.contains(QLatin1String(option)), option);
     }
     // Read as prose: after the usage line, a blank line ends a sentence or a list, never a

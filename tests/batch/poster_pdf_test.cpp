@@ -44,8 +44,8 @@ class PosterPdfTest : public QObject {
     }
 
     PosterPdf pdf(PrintLayout{}, out.get());
-    pdf.addPage(PaintSomething);
-    pdf.addPage(PaintSomething);
+    pdf.addPoster(PaintSomething);
+    pdf.addPoster(PaintSomething);
     const QString said = pdf.finish();
     if (failure.isEmpty()) {
       QVERIFY2(said.isEmpty(), qPrintable(said));

@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +14,7 @@
 #include "runtime/qr/find_qr_codes.h"
 #include "tests/app/qr_engines.h"
 #include "tests/batch/batch_runner.h"
+#include "tests/batch/poppler_tools.h"
 #include "tests/support/qr_pictures.h"
 
 using namespace plakora::test;
@@ -61,32 +60,6 @@ double Sharpness(const QImage& picture, const QRect& area) {
   }
   return sum / (area.width() * area.height());
 }
-
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60'000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// "Pages:" and "Page size:" of pdfinfo, the size in points.
-struct PdfInfo {
-  int pages = 0;
-  QSizeF pageSize;
-};
-
-PdfInfo ReadPdfInfo(const QString& pdf) {
-  const QString info = Run("pdfinfo", {pdf});
-  PdfInfo result;
-  const auto pages = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
-  if (pages.hasMatch()) result.pages = pages.captured(1).toInt();
-  const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
-  if (size.hasMatch())
-    result.pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-  return result;
-}
-
-constexpr double kPointsPerMm = 72 / 25.4;
 
 }  // namespace
 
@@ -203,13 +176,13 @@ class PrintPostersTest : public QObject {
 
     // The third page is 5号设备10元, as a reader shows it at 150 dpi.
     const QString prefix = work.filePath("page");
-    Run("pdftoppm", {"-r", "150", "-png", "-f", "3", "-l", "3", "-singlefile", pdf, prefix});
+    RunTool("pdftoppm", {"-r", "150", "-png", "-f", "3", "-l", "3", "-singlefile", pdf, prefix});
     const QImage page(prefix + ".png");
     QVERIFY(!page.isNull());
     QCOMPARE(WeChatReads(prefix + ".png"), QStringList{kPayment});
-    const QString text = Run("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
+    const QString text = RunTool("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
     QVERIFY2(text.contains("10") && text.contains("5") && !text.contains("38"), qPrintable(text));
-    QVERIFY(Run("pdftotext", {"-f", "4", "-l", "4", pdf, "-"}).contains("38"));
+    QVERIFY(RunTool("pdftotext", {"-f", "4", "-l", "4", pdf, "-"}).contains("38"));
 
     // The poster fills its place on the page, centred: white paper around it on A4 only.
     const double dotsPerMm = 150 / 25.4;
@@ -262,12 +235,12 @@ class PrintPostersTest : public QObject {
              qPrintable(QString::number(MidToneShare(large, read.front().corners))));
 
     const QString prefix = work.filePath("page");
-    Run("pdftoppm", {"-r", "600", "-png", "-singlefile", pdf, prefix});
+    RunTool("pdftoppm", {"-r", "600", "-png", "-singlefile", pdf, prefix});
     QCOMPARE(WeChatReads(prefix + ".png"), QStringList{kPayment});
     // The pictures the page holds, each on its own: none of them is the code.
     const QString images = work.filePath("images");
     QVERIFY(QDir().mkpath(images));
-    Run("pdfimages", {"-png", pdf, images + "/image"});
+    RunTool("pdfimages", {"-png", pdf, images + "/image"});
     const QStringList extracted = QDir(images).entryList({"*.png"}, QDir::Files);
     QVERIFY(!extracted.isEmpty());
     for (const QString& image : extracted) {
@@ -284,8 +257,8 @@ class PrintPostersTest : public QObject {
         work.filePath("home"));
     QVERIFY2(run.exitCode == 3, qPrintable(run.out + run.err));
     const QString prefix = work.filePath("page");
-    Run("pdftoppm",
-        {"-scale-to-x", "384", "-scale-to-y", "520", "-png", "-singlefile", pdf, prefix});
+    RunTool("pdftoppm",
+            {"-scale-to-x", "384", "-scale-to-y", "520", "-png", "-singlefile", pdf, prefix});
     // The columns between 号设备 and 元付款码 that hold dark ink.
     const auto inkColumns = [](const QImage& poster) {
       int left = 384;
