@@ -607,7 +607,7 @@ class PosterGenerationTest : public QObject {
 
   void codesThatCannotAllBeShownAreReportedLost() {
     QCOMPARE(GeneratePosterOf(CodesTooFarApart()).status,
-             QString("生成完毕 -> 1号设备10元，二维码无法识别"));
+             QString("生成完毕 -> 1号设备10元，图片中有两个不同的微信收款码，二维码无法识别"));
   }
 
   // What the written poster file still shows, read back as a customer's phone would: codes
@@ -683,7 +683,7 @@ class PosterGenerationTest : public QObject {
                            dir.filePath("plain.png")};
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
-    const QString lost = "生成完毕 -> 1号设备10元，二维码无法识别";
+    const QString lost = "生成完毕 -> 1号设备10元，图片中有两个不同的微信收款码，二维码无法识别";
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     Generate(window);
     QCOMPARE(window.statusEdit()->text(), lost);
