@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -18,9 +19,17 @@ bool ShowAndWaitForExposure(QWidget& window) {
   return QTest::qWaitForWindowExposed(&window);
 }
 
+bool WaitUntilIdle(MainWindow& window) {
+  QSignalSpy idle(&window, &MainWindow::becameIdle);
+  while (!window.isIdle()) {
+    if (!idle.wait(kWorkLimitMs)) return false;
+  }
+  return true;
+}
+
 bool ClickAndWait(MainWindow& window, QWidget* button) {
   QTest::mouseClick(button, Qt::LeftButton);
-  return QTest::qWaitFor([&window] { return !window.busy(); }, 30'000);
+  return WaitUntilIdle(window);
 }
 
 bool ShowAndWaitForActivation(QWidget& window) {

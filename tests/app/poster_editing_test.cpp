@@ -321,7 +321,6 @@ class PosterEditingTest : public QObject {
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
-    QTRY_VERIFY(window.readyForPoster());
     QCOMPARE(window.pictureQrCodes(), QStringList{"wxp://f2f0animated"});
     // The red frame shows: its light modules fill much of the box between header and caption,
     // while below the placed picture the colour measured on the first frame stays. Stretched,

@@ -712,7 +712,7 @@ class PosterGenerationTest : public QObject {
     TypeAmount(window, "30");  // typed after the click: not this poster's amount
     QVERIFY(!QFile::exists(Poster("1号设备25元.jpg")));
     work->release();
-    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备25元，图片中没有二维码"));
     const QImage poster = QImage(Poster("1号设备25元.jpg")).convertToFormat(QImage::Format_RGB32);
@@ -754,7 +754,7 @@ class PosterGenerationTest : public QObject {
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
     QTest::mouseClick(window.generateButton(), Qt::LeftButton);
     work->release();
-    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.statusEdit()->text(), status);
     QVERIFY(Entries(Folder()).isEmpty());
   }
@@ -835,14 +835,15 @@ class PosterGenerationTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     QSignalSpy statusTexts(window.statusEdit(), &QLineEdit::textChanged);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
-    QTRY_COMPARE(work->started(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(work->started(), 1, kWorkLimitMs);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
-    QTRY_VERIFY(work->heldDecodeCancelled());
+    QTRY_VERIFY_WITH_TIMEOUT(work->heldDecodeCancelled(), kWorkLimitMs);
     QCOMPARE(work->started(), 1);
     work->release();
     // The second picture's QR codes come last, from the thread that loaded both: whatever the
     // first load left to deliver has been delivered by then.
-    QTRY_VERIFY_WITH_TIMEOUT(work->started() == 2 && window.readyForPoster(), 30'000);
+    QVERIFY(WaitUntilIdle(window));
+    QCOMPARE(work->started(), 2);
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
     QCOMPARE(work->cancelled(), 1);

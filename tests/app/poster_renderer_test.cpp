@@ -49,7 +49,7 @@ std::shared_ptr<const PosterBackdrop> HaloedBackdrop(int scale) {
   std::optional<PrintPictureScale> print;
   if (scale > 1) print = PrintPictureScale{static_cast<double>(scale), false};
   BuiltinBackdrop made = MakeBuiltinBackdrop(print, false);
-  ShowBasePicture(made.backdrop, light(1), scale > 1 ? light(scale) : QImage());
+  SetBasePicture(made.backdrop, light(1), scale > 1 ? light(scale) : QImage());
   return std::make_shared<const PosterBackdrop>(std::move(made.backdrop));
 }
 
@@ -100,7 +100,7 @@ class PosterRendererTest : public QObject {
       const QString path = dir.filePath(picture + ".png");
       QVERIFY(made.save(path));
       window.loadPicture(path);
-      QTRY_VERIFY_WITH_TIMEOUT(window.readyForPoster(), 30'000);
+      QVERIFY(test::WaitUntilIdle(window));
       QCOMPARE(window.pictureQrCodes(), QStringList{"wxp://f2f0renderer"});
     }
     window.selectDevice(device);
@@ -151,8 +151,8 @@ class PosterRendererTest : public QObject {
     QCOMPARE(drawInAFreshThread(1)[0].painted, first[0].painted);
   }
 
-  // Print posters made by two threads at once are those made one by one: the amount's glyphs
-  // once depended on what the threads had drawn, so two print runs of the same orders differed.
+  // Print posters made by two threads at once are those made one by one: glyphs a font engine
+  // kept from what its thread drew before must not change the amount of the next.
   void printPostersMadeAtOnceAreThoseMadeOneByOne() {
     const auto backdrop = HaloedBackdrop(4);
     const QImage background = RenderPosterBackground(*backdrop, 4);

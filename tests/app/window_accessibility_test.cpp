@@ -122,7 +122,7 @@ class WindowAccessibilityTest : public QObject {
       raised = nullptr;
     });
     QTest::keyClick(window.deviceCombo(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     const QString status = window.statusEdit()->text();
     QVERIFY2(status.startsWith("已复制 -> "), qPrintable(status));
     QAccessibleInterface* line = Accessible(window.statusEdit());
