@@ -12,7 +12,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <numbers>
 
 #include "app/window/main_window.h"
 #include "app_test_support.h"
@@ -37,14 +36,6 @@ const QRect kFoot(0, kCaptionBlocks.bottom() + 1, kPosterWidth,
 QTemporaryDir* home = nullptr;
 
 QString PosterFile() { return home->filePath("Desktop/微信收款码海报文件夹/1号设备10元.jpg"); }
-
-double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
-
-double Lean(QPointF a, QPointF b) {
-  const double degrees =
-      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
-  return std::min(degrees, 90 - degrees);
-}
 
 // How far `pixel` lies from the colours between `from` and `to`, such as a letter's edge
 // blended over its ground.
@@ -143,7 +134,7 @@ class ComposedPosterTest : public QObject {
   }
 
   // A code that only the estimate of a corner placed: what does not read back composed keeps
-  // today's placement, and the poster still pays.
+  // the picture's smooth placement, and the poster still pays.
   void aPictureThatDoesNotComposeKeepsItsPlacement() {
     QTemporaryDir dir;
     QStringList answers{dir.filePath("picture.png")};

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,14 @@ QImage PaymentPageScreenshot(const QString& text, bool dark) {
 }
 
 QImage InvertedCode(const QString& text) { return CodeCard(text, 20, Qt::white, Qt::black); }
+
+double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+double Lean(QPointF a, QPointF b) {
+  const double degrees =
+      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
+  return std::min(degrees, 90 - degrees);
+}
 
 double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners) {
   const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);

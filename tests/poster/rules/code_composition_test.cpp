@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "runtime/qr/read_qr_codes.h"
 #include "tests/support/qr_pictures.h"
@@ -19,14 +18,8 @@ const QString kCode = QStringLiteral("wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw");
 // Below the 80-row header, above the caption at row 390, inside the poster's 384 columns.
 const CodeClearance kClearance{{390, 520}, {0, 80, 384, 310}, 2.3};
 
-double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
-
-// Degrees by which the edge from `a` to `b` leans off the nearest of across and down.
-double Lean(QPointF a, QPointF b) {
-  const double degrees =
-      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
-  return std::min(degrees, 90 - degrees);
-}
+using test::Lean;
+using test::Side;
 
 struct Composition {
   PictureQrCodes codes;
@@ -92,7 +85,7 @@ TEST_P(ComposeCode, DrawsTheCodeUprightSquareAndFlatOnItsCard) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ComposeCode, ::testing::ValuesIn(kCases), test::RowName<Case>);
 
-// Enlarged about five times, today's placement blurs a small crop's modules into grey.
+// Enlarged about five times, the smooth placement blurs a small crop's modules into grey.
 TEST(ComposeCode, SharpensAnEnlargedCropThatTheSmoothPlacementBlurs) {
   const QImage crop = test::SmallCrispCrop(kCode, 2);
   const Composition made = Compose(crop);
