@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace plakora {
@@ -29,8 +30,8 @@ inline void LoadGlyphsAfresh() {
 // viewer 预览 opens) does not inherit this program's own setting.
 template <class Start>
 auto WithUsersGlyphSetting(Start start) {
-  const bool ours = qEnvironmentVariableIsSet(kFreshGlyphsVariable) &&
-                    !detail::UserAskedForFreshGlyphs();
+  const bool ours =
+      qEnvironmentVariableIsSet(kFreshGlyphsVariable) && !detail::UserAskedForFreshGlyphs();
   if (ours) qunsetenv(kFreshGlyphsVariable);
   const auto result = start();
   if (ours) qputenv(kFreshGlyphsVariable, "1");

@@ -46,6 +46,16 @@ bool WaitUntilIdle(MainWindow& window);
 // makes, is done, as WaitUntilIdle.
 bool ClickAndWait(MainWindow& window, QWidget* button);
 
+// What the current test row gave when run again in a child process as the unprivileged user
+// nobody, for rows that root passes by its rights alone (a file it reads whatever its
+// permission bits). `skipped` says why the row could not run there; `output` is the child's.
+struct UnprivilegedRun {
+  QString skipped;
+  bool passed = false;
+  QString output;
+};
+UnprivilegedRun RunCurrentRowAsNobody();
+
 // Shows the window, activates it and waits until it has the keyboard; false when it never does.
 bool ShowAndWaitForActivation(QWidget& window);
 

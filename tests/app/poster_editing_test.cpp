@@ -376,7 +376,11 @@ class PosterEditingTest : public QObject {
     const QString locked = SolidPicture(dir, "locked.png", Qt::green, "PNG");
     QVERIFY(QFile::setPermissions(locked, QFile::WriteOwner));
     if (choice == "locked.png" && QFile(locked).open(QIODevice::ReadOnly)) {
-      QSKIP("this user reads files whatever their permission bits (root)");
+      // This user reads files whatever their permission bits (root): the row runs as nobody.
+      const UnprivilegedRun run = RunCurrentRowAsNobody();
+      if (!run.skipped.isEmpty()) QSKIP(qPrintable("root reads any file, and " + run.skipped));
+      QVERIFY2(run.passed, qPrintable(run.output));
+      return;
     }
     SolidPicture(dir, "vanishing.png", Qt::green, "PNG");
     QVERIFY(WriteBytes(dir.filePath("huge.png"), PngHeaderOnly(20000, 20000)));
