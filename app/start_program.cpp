@@ -18,6 +18,7 @@
 #include "poster/layout/control_description.h"
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/command_line_arguments.h"
+#include "runtime/platform/fresh_glyphs.h"
 #include "runtime/platform/program_version.h"
 
 namespace plakora {
@@ -25,6 +26,7 @@ namespace plakora {
 void StartProgram(int argc, char** argv, const WindowFactory& makeWindow) {
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
+  LoadGlyphsAfresh();
   InstallOutOfMemoryHandlers();
   SetQtReaderAllocationLimit();
 

@@ -25,6 +25,7 @@
 #include "runtime/picture/decode_picture.h"
 #include "runtime/platform/command_line_arguments.h"
 #include "runtime/platform/desktop_folder.h"
+#include "runtime/platform/fresh_glyphs.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
   InstallOutOfMemoryExit();
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
+  plakora::LoadGlyphsAfresh();
 #if PLAKORA_HAVE_MALLOPT
   // Each poster's pixels take 800 KB. Kept in the heap for the next poster rather than given
   // back and faulted in afresh, which here costs more than encoding them (bench/RESULTS.md).

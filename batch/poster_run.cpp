@@ -77,8 +77,8 @@ QList<PosterOutcome> MakePosters(const LoadedBackdrop& picture, const QList<Post
     pool.start([&, i] {
       const PosterOrder& order = orders[static_cast<qsizetype>(i)];
       const PosterModel poster = MakePosterModel(picture.backdrop, order.device, order.amount);
-      const CapturedPoster captured = DrawPoster(
-          poster, background, {folder, order.deviceText(), order.amount, expected, size});
+      const CapturedPoster captured =
+          DrawPoster(poster, background, {folder, order.deviceText(), order.amount, size});
       names[i] = captured.name;
       results[i] = FinishPoster(captured, expected, stage, &readBack);
       tell(i);

@@ -11,6 +11,7 @@
 #include "bench_pictures.h"
 #include "poster/drawing/poster_renderer.h"
 #include "poster/output/generate_poster.h"
+#include "runtime/platform/fresh_glyphs.h"
 #include "runtime/qr/find_qr_codes.h"
 
 namespace plakora::bench {
@@ -54,7 +55,7 @@ BENCHMARK(BM_RenderPosterOntoBackground)->Unit(benchmark::kMillisecond);
 void BM_DrawPoster(benchmark::State& state) {
   QTemporaryDir folder;
   const PosterModel poster = MakePosterModel(backdrop, 1, QStringLiteral("10"));
-  const PosterRequest request{folder.path(), QStringLiteral("1号设备"), poster.amount, {}, {}};
+  const PosterRequest request{folder.path(), QStringLiteral("1号设备"), poster.amount, {}};
   const QImage background = RenderPosterBackground(*backdrop);
   for (auto _ : state) {
     const CapturedPoster captured = DrawPoster(poster, background, request);
@@ -68,15 +69,16 @@ BENCHMARK(BM_DrawPoster)->Unit(benchmark::kMillisecond);
 void BM_WritePoster(benchmark::State& state) {
   QTemporaryDir folder;
   const PosterModel poster = MakePosterModel(backdrop, 1, QStringLiteral("10"));
-  PosterRequest request{folder.path(), QStringLiteral("1号设备"), poster.amount, {}, {}};
+  const PosterRequest request{folder.path(), QStringLiteral("1号设备"), poster.amount, {}};
+  QStringList expectedQrCodes;
   if (state.range(0) == 1) {
-    request.expectedQrCodes = FindQrCodesInPicture(PictureBytes());
-    if (request.expectedQrCodes.isEmpty()) state.SkipWithError("the picture has no QR code");
+    expectedQrCodes = FindQrCodesInPicture(PictureBytes());
+    if (expectedQrCodes.isEmpty()) state.SkipWithError("the picture has no QR code");
   }
   const QImage background = RenderPosterBackground(*backdrop);
   for (auto _ : state) {
-    const PosterResult result = FinishPoster(DrawPoster(poster, background, request),
-                                             request.expectedQrCodes, WriteFileAtomically);
+    const PosterResult result =
+        FinishPoster(DrawPoster(poster, background, request), expectedQrCodes, WriteFileAtomically);
     if (!result.ok() || result.qrVerdict != PosterQrVerdict::Readable)
       state.SkipWithError("writing failed");
   }
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  plakora::LoadGlyphsAfresh();
   QGuiApplication app(argc, argv);
   plakora::BuiltinBackdrop builtin = plakora::MakeBuiltinBackdrop();
   if (!builtin.failure.isEmpty()) return 2;
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
       plakora::PreparePicture(plakora::bench::PictureBytes(), plakora::PictureMode::Stretched,
                               base.geometry.size(), base.background);
   if (!picture.ok()) return 2;
-  plakora::ShowBasePicture(builtin.backdrop, picture.shown);
+  plakora::SetBasePicture(builtin.backdrop, picture.shown);
   plakora::bench::backdrop = std::make_shared<const plakora::PosterBackdrop>(builtin.backdrop);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/window/main_window.h"
+#include "runtime/platform/fresh_glyphs.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  LoadGlyphsAfresh();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/window/main_window.h"
+#include "runtime/platform/fresh_glyphs.h"
 #include "runtime/platform/program_version.h"
 
 namespace {
@@ -42,6 +43,7 @@ class FirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
+  plakora::LoadGlyphsAfresh();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Plakora"));
   QApplication::setApplicationVersion(QString::fromLatin1(plakora::kProgramVersion));

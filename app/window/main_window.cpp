@@ -141,6 +141,8 @@ void MainWindow::showAmount() {
 
 bool MainWindow::busy() const { return session_->pictureLoading() || postersUnderWay(); }
 
+bool MainWindow::isIdle() const { return session_->readyForPoster() && !postersUnderWay(); }
+
 bool MainWindow::postersUnderWay() const {
   return session_->posterPending() || (writer_ && writer_->writing());
 }
@@ -216,13 +218,13 @@ void MainWindow::openPictureFile(const QString& path, const QString& note) {
 void MainWindow::loadPicture(const QString& path) {
   loadNote_.clear();
   session_->load(path);
-  settle();
+  updateBusyCursorAndWaitingPreview();
 }
 
 void MainWindow::loadPictureData(const QString& name, ByteBuffer bytes) {
   loadNote_.clear();
   session_->loadBytes(name, std::move(bytes));
-  settle();
+  updateBusyCursorAndWaitingPreview();
 }
 
 void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
@@ -237,7 +239,7 @@ void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
         note.isEmpty() ? StatusValue{StatusKind::Done, QStringLiteral("已载入 ") + result.fileName}
                        : StatusValue{StatusKind::Warning, note});
   }
-  settle();
+  updateBusyCursorAndWaitingPreview();
 }
 
 void MainWindow::onPicturePlaced(const QrCodesResult& result) {
@@ -245,46 +247,44 @@ void MainWindow::onPicturePlaced(const QrCodesResult& result) {
     baseBox_->showPlaced(result.placement, result.placedPicture);
     showCaptionHalo();
   }
-  settle();
+  updateBusyCursorAndWaitingPreview();
 }
 
-void MainWindow::settle() {
+void MainWindow::updateBusyCursorAndWaitingPreview() {
   if (busy()) {
     setCursor(Qt::BusyCursor);
   } else {
     unsetCursor();
   }
   if (pendingPreview_ && !postersUnderWay()) preview(*std::exchange(pendingPreview_, std::nullopt));
+  if (isIdle()) emit becameIdle();
 }
 
 void MainWindow::onGenerateClicked() { handOnPoster(PosterHandOff::None); }
 
 void MainWindow::handOnPoster(PosterHandOff handOff) {
   session_->orderPoster(handOff);
-  settle();
+  updateBusyCursorAndWaitingPreview();
 }
 
 void MainWindow::makePoster(const PosterToMake& poster) {
   if (!writer_) return;  // the program ends
   // The poster of the order, whatever the controls show since.
   WidgetWindowCapture capture(this, poster.model);
-  CapturedPoster captured = CapturePoster(capture, kPosterRegion, poster.model,
-                                          {PosterFolderPath(GetDesktopFolder()),
-                                           poster.order.deviceText(),
-                                           poster.order.amount,
-                                           {},
-                                           {}});
+  CapturedPoster captured = CapturePoster(
+      capture, kPosterRegion, poster.model,
+      {PosterFolderPath(GetDesktopFolder()), poster.order.deviceText(), poster.order.amount, {}});
   const PosterHandOff handOff = poster.order.handOff;
   writer_->write(std::move(captured), poster.codes, handOff != PosterHandOff::None);
   handOffs_.append(handOff);
-  settle();
+  updateBusyCursorAndWaitingPreview();
 }
 
 void MainWindow::onPosterWritten(const PosterOutcome& outcome) {
   const PosterHandOff handOff = handOffs_.takeFirst();
   if (handOff == PosterHandOff::Copy) CopyPosterToClipboard(outcome);
   statusLine_->show(StatusOf(outcome, handOff == PosterHandOff::Copy));
-  settle();
+  updateBusyCursorAndWaitingPreview();
   // Last: the drag runs until the poster is dropped.
   if (handOff == PosterHandOff::Drag) posterDrag_->offer(outcome);
 }

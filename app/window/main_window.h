@@ -61,6 +61,9 @@ class MainWindow : public QWidget {
 
   // True while a picture loads, a poster waits for it or a poster is being written.
   bool busy() const;
+  // True once nothing is under way: no load, no reading of the shown picture's codes, no
+  // poster waiting or being written.
+  bool isIdle() const;
 
   // Lets the poster being written finish and drops those not begun, as the program ends: no
   // temporary file stays behind.
@@ -96,6 +99,10 @@ class MainWindow : public QWidget {
   // What the status line says.
   const StatusValue& status() const;
 
+ signals:
+  // Raised whenever a load, a reading of codes or a write ends and isIdle() holds.
+  void becameIdle();
+
  private:
   void buildControls();
   void showBuiltinPictures();
@@ -119,8 +126,9 @@ class MainWindow : public QWidget {
   void preview(const PreviewRequest& request);
   // A poster ordered and not yet written.
   bool postersUnderWay() const;
-  // Once nothing is under way: the cursor says so, and a preview asked for meanwhile opens.
-  void settle();
+  // After a load or a write began or ended: the cursor says whether anything is under way; once
+  // no poster is, a preview asked for meanwhile opens; becameIdle() once nothing is.
+  void updateBusyCursorAndWaitingPreview();
 
   std::unique_ptr<FileChooser> fileChooser_;
   std::unique_ptr<Shell> shell_;

@@ -37,7 +37,7 @@ void StatusLine::show(const StatusValue& value) {
   showKind();
   // Screen readers speak a changed value (Windows' UI Automation passes it on).
   QAccessibleValueChangeEvent changed(line_, value.text);
-  QAccessible::updateAccessibility(&changed);
+  raiseForScreenReaders(&changed);
 }
 
 void StatusLine::showKind() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -34,6 +35,11 @@ class StatusLine : public QObject {
   void show(const StatusValue& value);
   // What the line says: the value last shown, or what the user typed over it.
   const StatusValue& value() const { return value_; }
+
+  // Where a new value's event for screen readers goes. Qt passes events on only while a screen
+  // reader listens, which no platform without a desktop has: tests put their own hook here.
+  using AccessibilityUpdate = void (*)(QAccessibleEvent* event);
+  static inline AccessibilityUpdate raiseForScreenReaders = QAccessible::updateAccessibility;
 
  private:
   void showKind();

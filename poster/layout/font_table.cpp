@@ -83,10 +83,6 @@ QFont MakeFont(FontName name) {
   // Chosen once: asking the font database costs a fontconfig lookup, and every poster makes
   // its fonts afresh.
   static const auto kChosen = [] {
-    // Qt's FreeType engines keep the glyphs they loaded, and a large glyph then drew after
-    // what its thread had drawn before: print posters differed from run to run. Engines made
-    // from now on load each glyph afresh, at no cost a run can measure.
-    qputenv("QT_NO_FT_CACHE", "1");
     std::array<ChosenFaces, kFontNameCount> chosen;
     for (std::size_t font = 0; font < kFontNameCount; ++font)
       chosen.at(font) = ChooseFaces(static_cast<FontName>(font));

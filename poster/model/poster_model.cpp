@@ -67,7 +67,7 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print, bool
   // The decisions come from the pictures as the screen shows them, whatever the scale.
   backdrop.amountRoom = FreeSpanAround(backdrop.header, layout.amountLabel.geometry);
   backdrop.deviceDigitPixelSize = DeviceDigitPixelSize(layout.deviceLabel);
-  if (withBasePicture) ShowBasePicture(backdrop, base);
+  if (withBasePicture) SetBasePicture(backdrop, base);
   if (print) {
     backdrop.header = BlendOverColour(PrintHeaderPicture(BuiltinPicture::HeaderStrip, print->scale),
                                       layout.header.background);
@@ -86,7 +86,7 @@ BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print, bool
   return made;
 }
 
-void ShowBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImage& drawn) {
+void SetBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImage& drawn) {
   backdrop.base = drawn.isNull() ? screen : drawn;
   backdrop.vectorCode.reset();
   backdrop.baseUnderCode = {};

@@ -42,10 +42,10 @@ struct BuiltinBackdrop {
 BuiltinBackdrop MakeBuiltinBackdrop(std::optional<PrintPictureScale> print = std::nullopt,
                                     bool withBasePicture = true);
 
-// The backdrop with a loaded base picture: `screen` as the box shows it on screen, which
-// decides the caption's halo, and `drawn` as posters draw it when that differs. A composed
-// code drawn as shapes goes with the picture it was drawn for.
-void ShowBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImage& drawn = {});
+// Makes a loaded picture the backdrop's base picture: `screen` as the box shows it on screen,
+// which decides the caption's halo, and `drawn` as posters draw it when that differs. A
+// composed code drawn as shapes goes with the picture it was drawn for.
+void SetBasePicture(PosterBackdrop& backdrop, const QImage& screen, const QImage& drawn = {});
 
 // One poster as data: the backdrop, the device and the amount, and where and how large the
 // amount is drawn.

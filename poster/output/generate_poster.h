@@ -31,7 +31,6 @@ struct PosterRequest {
   QString folder;  // where the poster goes: the window's is the poster folder on the desktop
   QString deviceText;
   QString amount;
-  QStringList expectedQrCodes;  // the codes of the base picture, which the poster must keep
   PosterSize size;
 };
 

@@ -64,7 +64,7 @@ void PosterSession::onPictureLoaded(const PictureLoadResult& result) {
     // A poster ordered for the new picture is not made with the old one.
     pending_.removeIf([](const PendingOrder& order) { return !order.load; });
   } else {
-    ShowBasePicture(backdrop_, result.picture.shown, result.printPicture);
+    SetBasePicture(backdrop_, result.picture.shown, result.printPicture);
     printPictureMissing_ = print_ && result.printPicture.isNull();
     shownLoad_ = result.load;
     codes_.reset();
@@ -78,7 +78,7 @@ void PosterSession::onPictureLoaded(const PictureLoadResult& result) {
 void PosterSession::onQrCodesRead(const QrCodesResult& result) {
   if (result.load != shownLoad_) return;
   if (!result.placement.stretched) {
-    ShowBasePicture(backdrop_, result.placedPicture, result.placedPrintPicture);
+    SetBasePicture(backdrop_, result.placedPicture, result.placedPrintPicture);
     if (print_ && result.placedPrintPicture.isNull()) printPictureMissing_ = true;
     if (result.placement.composed && !result.printPictureUnderCode.isNull()) {
       backdrop_.vectorCode = std::make_shared<const ComposedCode>(*result.placement.composed);

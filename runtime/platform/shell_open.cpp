@@ -4,10 +4,13 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "fresh_glyphs.h"
+
 namespace plakora {
 
 bool DesktopShell::open(const QString& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  return WithUsersGlyphSetting(
+      [&] { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 }
 
 }  // namespace plakora

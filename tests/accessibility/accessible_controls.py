@@ -23,6 +23,14 @@ KINDS = {
 }
 
 
+def run_limited(command, what, seconds=30):
+    """Runs an outside command that could wait forever, failing with what it waited for."""
+    try:
+        subprocess.run(command, check=True, timeout=seconds)
+    except subprocess.TimeoutExpired:
+        sys.exit(f"accessible_controls: gave up after {seconds}s waiting for {what} ({' '.join(command)})")
+
+
 def find_window(seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -104,10 +112,10 @@ def check_announcement(window, window_id):
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-value",
                                            "object:property-change:accessible-description")
     # Ctrl+C outside the edit boxes, from the device list, once the listener is in place.
-    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    run_limited(["xdotool", "windowfocus", "--sync", window_id], "the window to take the focus")
     combo = next(n for n in walk(window) if n.getRole() == pyatspi.ROLE_COMBO_BOX)
     combo.queryComponent().grabFocus()
-    GLib.timeout_add(500, lambda: subprocess.run(["xdotool", "key", "ctrl+c"], check=True) and False)
+    GLib.timeout_add(500, lambda: run_limited(["xdotool", "key", "ctrl+c"], "xdotool to press Ctrl+C") and False)
     GLib.timeout_add_seconds(90, loop.quit)
     loop.run()
     if not heard:

@@ -6,6 +6,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
@@ -18,9 +21,43 @@ bool ShowAndWaitForExposure(QWidget& window) {
   return QTest::qWaitForWindowExposed(&window);
 }
 
+bool WaitUntilIdle(MainWindow& window) {
+  QSignalSpy idle(&window, &MainWindow::becameIdle);
+  while (!window.isIdle()) {
+    if (!idle.wait(kWorkLimitMs)) return false;
+  }
+  return true;
+}
+
 bool ClickAndWait(MainWindow& window, QWidget* button) {
   QTest::mouseClick(button, Qt::LeftButton);
-  return QTest::qWaitFor([&window] { return !window.busy(); }, 30'000);
+  return WaitUntilIdle(window);
+}
+
+UnprivilegedRun RunCurrentRowAsNobody() {
+  // Debian's nobody and nogroup.
+  const QString nobody = QStringLiteral("65534");
+  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+  if (setpriv.isEmpty()) return {QStringLiteral("no setpriv to run the row as nobody"), false, {}};
+  QProcess child;
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(setpriv, {QStringLiteral("--reuid=") + nobody, QStringLiteral("--regid=") + nobody,
+                        QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                        QCoreApplication::applicationFilePath(),
+                        QString::fromUtf8(QTest::currentTestFunction()) + ':' +
+                            QString::fromUtf8(QTest::currentDataTag())});
+  if (!child.waitForFinished(kWorkLimitMs)) {
+    child.kill();
+    child.waitForFinished();
+    return {{},
+            false,
+            QStringLiteral("the row as nobody did not end: ") +
+                QString::fromLocal8Bit(child.readAll())};
+  }
+  const QString output = QString::fromLocal8Bit(child.readAll());
+  // Ids the child cannot take, or a program nobody may not run, leave nothing to judge.
+  if (output.startsWith(QStringLiteral("setpriv:"))) return {output, false, output};
+  return {{}, child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output};
 }
 
 bool ShowAndWaitForActivation(QWidget& window) {

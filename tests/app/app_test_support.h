@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/window/file_chooser.h"
+#include "tests/support/work_limit.h"
 
 class QWidget;
 
@@ -37,9 +38,23 @@ class ScriptedFileChooser : public FileChooser {
 // Shows the window and waits until the platform has exposed it; false when it never is.
 bool ShowAndWaitForExposure(QWidget& window);
 
+// Waits, on the window's own signal, until nothing is under way (MainWindow::isIdle()); false
+// when that takes more than kWorkLimitMs.
+bool WaitUntilIdle(MainWindow& window);
+
 // Clicks a button of the window and waits until the picture it loads, or the poster it
-// makes, is done; false when that takes more than a generous while.
+// makes, is done, as WaitUntilIdle.
 bool ClickAndWait(MainWindow& window, QWidget* button);
+
+// What the current test row gave when run again in a child process as the unprivileged user
+// nobody, for rows that root passes by its rights alone (a file it reads whatever its
+// permission bits). `skipped` says why the row could not run there; `output` is the child's.
+struct UnprivilegedRun {
+  QString skipped;
+  bool passed = false;
+  QString output;
+};
+UnprivilegedRun RunCurrentRowAsNobody();
 
 // Shows the window, activates it and waits until it has the keyboard; false when it never does.
 bool ShowAndWaitForActivation(QWidget& window);

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <numbers>
 
 #include "app/window/main_window.h"
 #include "app_test_support.h"
@@ -42,14 +41,6 @@ const QrMatrix kMatrix = EncodeQrCode(kCode, QrErrorCorrection::H);
 QTemporaryDir* home = nullptr;
 
 QString PosterFile() { return home->filePath("Desktop/微信收款码海报文件夹/1号设备10元.jpg"); }
-
-double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
-
-double Lean(QPointF a, QPointF b) {
-  const double degrees =
-      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
-  return std::min(degrees, 90 - degrees);
-}
 
 // How far `pixel` lies from the colours between `from` and `to`, such as a letter's edge
 // blended over its ground.

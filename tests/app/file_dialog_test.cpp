@@ -116,7 +116,7 @@ class FileDialogTest : public QObject {
       QTest::keyClicks(static_cast<QWidget*>(nullptr), chosen);
       QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     });
-    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(QColor(Paint(&window).pixel(200, 300)), QColor(Qt::darkGreen));
     QString shown;
     QStringList selected;

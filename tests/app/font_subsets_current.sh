@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# The embedded font subsets are what tools/make_font_subsets.py makes of today's texts, so a
+# The embedded font subsets are what tools/make_font_subsets.py makes of the texts as they stand, so a
 # text added to the window never lacks its glyphs: font_subsets_current.sh <root> <scratch>
 set -eu
 root=$1 scratch=$2

@@ -170,7 +170,7 @@ class PictureDropTest : public QObject {
                                            : QPoint(200, 300);
     QCOMPARE(DragAndDrop(window, at, mime), offered);
     // The picture shown, and its codes read, as after the dialog.
-    QTRY_VERIFY_WITH_TIMEOUT(window.readyForPoster(), 30'000);
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(ShownColour(window), shown);
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(window.amountEdit()->text(), QString("10"));
@@ -184,7 +184,7 @@ class PictureDropTest : public QObject {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(things.path("收款码.jpg"))});
     QVERIFY(DragAndDrop(red.window, QPoint(200, 300), mime));
-    QVERIFY(QTest::qWaitFor([&red] { return !red.window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(red.window));
     QVERIFY(ClickAndWait(red.window, red.window.loadPictureButton()));  // cancelled
     QCOMPARE(red.chooser->offered.last(), things.path("收款码.jpg"));
   }
@@ -245,7 +245,7 @@ class PictureDropTest : public QObject {
     RedWindow red(things);
     QVERIFY(red.ready());
     OpenArgumentPicture(red.window, ArgumentPaths(arguments, startFolder));
-    QTRY_VERIFY_WITH_TIMEOUT(red.window.readyForPoster(), 30'000);
+    QVERIFY(WaitUntilIdle(red.window));
     QCOMPARE(ShownColour(red.window), shown);
     QCOMPARE(red.window.statusEdit()->text(), status);
   }

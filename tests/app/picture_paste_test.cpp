@@ -132,7 +132,7 @@ class PicturePasteTest : public QObject {
     QWidget* focus = QApplication::focusWidget();
     QCOMPARE(focus, window.loadPictureButton());  // clicked last
     QTest::keySequence(focus, keys);
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(ShownColour(window), shown);
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(window.amountEdit()->text(), QString("10"));
@@ -149,7 +149,7 @@ class PicturePasteTest : public QObject {
     mime->setData("image/png", EncodedPicture(picture, "PNG"));
     PutOnClipboard(mime);
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
-    QTRY_VERIFY_WITH_TIMEOUT(red.window.readyForPoster(), 30'000);
+    QVERIFY(WaitUntilIdle(red.window));
     QCOMPARE(red.window.pictureQrCodes(), QStringList{"wxp://pasted"});
   }
 
@@ -183,7 +183,7 @@ class PicturePasteTest : public QObject {
       QCOMPARE(Paint(&window).copy(0, 0, 384, 520), before);
     }
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::ControlModifier | Qt::Key_V));
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(ShownColour(window), QString("blue"));
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(window.amountEdit()->text(), QString("25"));
@@ -250,7 +250,7 @@ class PicturePasteTest : public QObject {
     } else {
       QTest::keySequence(box, QKeySequence(Qt::ControlModifier | Qt::Key_V));
     }
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(ShownColour(window), shown);
     QCOMPARE(window.statusEdit()->text(), status);
     QCOMPARE(box->text(), amount);

@@ -321,7 +321,6 @@ class PosterEditingTest : public QObject {
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
-    QTRY_VERIFY(window.readyForPoster());
     QCOMPARE(window.pictureQrCodes(), QStringList{"wxp://f2f0animated"});
     // The red frame shows: its light modules fill much of the box between header and caption,
     // while below the placed picture the colour measured on the first frame stays. Stretched,
@@ -377,7 +376,11 @@ class PosterEditingTest : public QObject {
     const QString locked = SolidPicture(dir, "locked.png", Qt::green, "PNG");
     QVERIFY(QFile::setPermissions(locked, QFile::WriteOwner));
     if (choice == "locked.png" && QFile(locked).open(QIODevice::ReadOnly)) {
-      QSKIP("this user reads files whatever their permission bits (root)");
+      // This user reads files whatever their permission bits (root): the row runs as nobody.
+      const UnprivilegedRun run = RunCurrentRowAsNobody();
+      if (!run.skipped.isEmpty()) QSKIP(qPrintable("root reads any file, and " + run.skipped));
+      QVERIFY2(run.passed, qPrintable(run.output));
+      return;
     }
     SolidPicture(dir, "vanishing.png", Qt::green, "PNG");
     QVERIFY(WriteBytes(dir.filePath("huge.png"), PngHeaderOnly(20000, 20000)));

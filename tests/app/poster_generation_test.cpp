@@ -26,12 +26,14 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "app/controls/picture_box.h"
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "runtime/files/file_error_reason.h"
 #include "runtime/platform/shell_open.h"
 #include "runtime/qr/find_qr_codes.h"
 #include "tests/support/file_contents.h"
@@ -537,10 +539,20 @@ class PosterGenerationTest : public QObject {
     QFETCH(bool, full);
     QFETCH(QString, reason);
     TmpfsMount disk(onDesktop ? Desktop() : Folder(), "size=512k,mode=0755");
-    if (!disk.failure().isEmpty()) {
+    // Without a mount, a full disk is the error a write gets from one, at the window's write.
+    const bool injected = !disk.failure().isEmpty();
+    if (injected && !full) {
       QSKIP(qPrintable("mounting a tmpfs needs root or a user namespace: " + disk.failure()));
     }
-    MainWindow window;
+    if (injected) qInfo("no tmpfs (%s): the full disk is injected", qPrintable(disk.failure()));
+    const auto diskFull = std::make_shared<std::atomic<bool>>(false);
+    MainWindow window(std::make_unique<DialogFileChooser>(),
+                      std::make_shared<DecodingPictureWork>(), std::make_unique<DesktopShell>(),
+                      [diskFull](const QString& path, ByteView bytes) {
+                        if (*diskFull)
+                          return FileWriteResult{FileErrorReason(QFileDevice::ResourceError)};
+                        return WriteFileAtomically(path, bytes);
+                      });
     QVERIFY(ShowAndWaitForExposure(window));
     TypeAmount(window, "1");
     QByteArray earlier;
@@ -550,7 +562,11 @@ class PosterGenerationTest : public QObject {
       earlier = ReadAll(Poster("1号设备1元.jpg"));
       QVERIFY(!earlier.isEmpty());
     }
-    QVERIFY(full ? disk.fill("filler") : disk.makeReadOnly());
+    if (injected) {
+      *diskFull = true;
+    } else {
+      QVERIFY(full ? disk.fill("filler") : disk.makeReadOnly());
+    }
     const QStringList desktopBefore = Entries(Desktop());
     const QStringList folderBefore = Entries(Folder());
 
@@ -712,7 +728,7 @@ class PosterGenerationTest : public QObject {
     TypeAmount(window, "30");  // typed after the click: not this poster's amount
     QVERIFY(!QFile::exists(Poster("1号设备25元.jpg")));
     work->release();
-    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备25元，图片中没有二维码"));
     const QImage poster = QImage(Poster("1号设备25元.jpg")).convertToFormat(QImage::Format_RGB32);
@@ -754,7 +770,7 @@ class PosterGenerationTest : public QObject {
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
     QTest::mouseClick(window.generateButton(), Qt::LeftButton);
     work->release();
-    QVERIFY(QTest::qWaitFor([&] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.statusEdit()->text(), status);
     QVERIFY(Entries(Folder()).isEmpty());
   }
@@ -835,14 +851,15 @@ class PosterGenerationTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     QSignalSpy statusTexts(window.statusEdit(), &QLineEdit::textChanged);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
-    QTRY_COMPARE(work->started(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(work->started(), 1, kWorkLimitMs);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
-    QTRY_VERIFY(work->heldDecodeCancelled());
+    QTRY_VERIFY_WITH_TIMEOUT(work->heldDecodeCancelled(), kWorkLimitMs);
     QCOMPARE(work->started(), 1);
     work->release();
     // The second picture's QR codes come last, from the thread that loaded both: whatever the
     // first load left to deliver has been delivered by then.
-    QTRY_VERIFY_WITH_TIMEOUT(work->started() == 2 && window.readyForPoster(), 30'000);
+    QVERIFY(WaitUntilIdle(window));
+    QCOMPARE(work->started(), 2);
     const QRgb shown = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(shown) > 240 && qBlue(shown) < 15);
     QCOMPARE(work->cancelled(), 1);

@@ -112,7 +112,7 @@ class PosterHandOffTest : public QObject {
       QVERIFY(picture().save(answers.first(), "PNG"));
       QVERIFY(ClickAndWait(window, window.loadPictureButton()));
       // Its codes are read and it is placed.
-      QTRY_VERIFY_WITH_TIMEOUT(window.readyForPoster(), 30'000);
+      QVERIFY(WaitUntilIdle(window));
     }
     TypeAmount(window, amount);
     QVERIFY(ClickAndWait(window, window.generateButton()));
@@ -126,7 +126,7 @@ class PosterHandOffTest : public QObject {
     window.deviceCombo()->setFocus();
     QTRY_VERIFY(window.deviceCombo()->hasFocus());
     QTest::keyClick(window.deviceCombo(), key.key(), key.keyboardModifiers());
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.statusEdit()->text(), kCopied + generated.mid(kDone.size()));
     QCOMPARE(window.status().kind, generatedKind);
 
@@ -161,7 +161,7 @@ class PosterHandOffTest : public QObject {
     QGuiApplication::clipboard()->setText("kept");
     window.generateButton()->setFocus();
     QTest::keyClick(window.generateButton(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.statusEdit()->text(), generated);
     QCOMPARE(window.status().kind, StatusKind::Failure);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
@@ -197,11 +197,11 @@ class PosterHandOffTest : public QObject {
     const QPoint from(190, 250);
     QTest::mousePress(poster, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(poster, from + QPoint(QApplication::startDragDistance() + 4, 0));
-    QTRY_COMPARE(held->arrived().size(), 1);
+    QVERIFY(held->waitForArrivals(1));
     QTest::mouseRelease(poster, Qt::LeftButton, Qt::NoModifier,
                         from + QPoint(QApplication::startDragDistance() + 4, 0));
     held->release();
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.statusEdit()->text(), kDone + "1号设备10元，图片中没有二维码");
     QVERIFY(QFile::exists(Poster("10")));
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // One drawing of the poster: what the window's controls show, what its capture gives and what
-// the renderer draws from the window's poster model are the same pixels.
+// the renderer draws from the window's poster model are the same pixels, and those are the
+// pixels checked by eye when the reference hashes were taken.
 #include "poster/drawing/poster_renderer.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -49,8 +52,19 @@ std::shared_ptr<const PosterBackdrop> HaloedBackdrop(int scale) {
   std::optional<PrintPictureScale> print;
   if (scale > 1) print = PrintPictureScale{static_cast<double>(scale), false};
   BuiltinBackdrop made = MakeBuiltinBackdrop(print, false);
-  ShowBasePicture(made.backdrop, light(1), scale > 1 ? light(scale) : QImage());
+  SetBasePicture(made.backdrop, light(1), scale > 1 ? light(scale) : QImage());
   return std::make_shared<const PosterBackdrop>(std::move(made.backdrop));
+}
+
+// The SHA-256 of an image's pixels, row by row, as hex.
+QByteArray PixelHash(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (int y = 0; y < rgb.height(); ++y) {
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)),
+                                qsizetype(rgb.width()) * 4));
+  }
+  return hash.result().toHex();
 }
 
 QImage PaintedPoster(const PosterModel& poster, int scale) {
@@ -74,19 +88,38 @@ class PosterRendererTest : public QObject {
     QTest::addColumn<int>("device");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("scale");
-    QTest::newRow("built-in") << "" << 0 << "10" << 1;
-    QTest::newRow("built-in, amount spreads over the header") << "" << 4 << "12345" << 1;
-    QTest::newRow("built-in, amount too long to fit") << "" << 2 << "壹仟贰佰叁拾肆元伍角" << 1;
-    QTest::newRow("square code alone, placed, caption with halo") << "square" << 1 << "99" << 1;
-    QTest::newRow("phone screenshot, stretched") << "screenshot" << 3 << "0.01" << 1;
-    QTest::newRow("built-in, larger") << "" << 0 << "1000" << 2;
-    QTest::newRow("square code alone, larger") << "square" << 4 << "10" << 3;
+    // Of the pixels on the offscreen platform on Debian 12, checked by eye: the renderer and the
+    // controls share their drawing, so only a reference made apart from this run tells a fault
+    // in it.
+    QTest::addColumn<QByteArray>("reference");
+    QTest::newRow("built-in")
+        << "" << 0 << "10" << 1
+        << QByteArray("d55cc7eeee25c84d2435a22fdce639d8b08491938e98b402763be5e5294947b4");
+    QTest::newRow("built-in, amount spreads over the header")
+        << "" << 4 << "12345" << 1
+        << QByteArray("24fbc441d8d0c0ac3aadc3f0505de178b8edff13b1d7d8528e492ca25f2c0392");
+    QTest::newRow("built-in, amount too long to fit")
+        << "" << 2 << "壹仟贰佰叁拾肆元伍角" << 1
+        << QByteArray("8fe2ef1e65714de2c3df342168cbbf14aa6dac89fef053a41b358494cb91ae1b");
+    QTest::newRow("square code alone, placed, caption with halo")
+        << "square" << 1 << "99" << 1
+        << QByteArray("00f0e254d15314494664941802e235aa1d7228a3d356be4f1b53e5a4108a9a70");
+    QTest::newRow("phone screenshot, stretched")
+        << "screenshot" << 3 << "0.01" << 1
+        << QByteArray("1ce7d74d099d9286ab43b09618d6959dcc0789a3363fab12734beb517f84e93f");
+    QTest::newRow("built-in, larger")
+        << "" << 0 << "1000" << 2
+        << QByteArray("2b6d180ab270ae7a674f220755cc3ece7ce627700b51cffa3b202fe605897e25");
+    QTest::newRow("square code alone, larger")
+        << "square" << 4 << "10" << 3
+        << QByteArray("447a0ddbb4a65c74e1fd992a438dd96ffbbede9e24c3bf64f9a8d38111fdbb9b");
   }
   void windowCaptureAndRendererDrawTheSamePixels() {
     QFETCH(QString, picture);
     QFETCH(int, device);
     QFETCH(QString, typed);
     QFETCH(int, scale);
+    QFETCH(QByteArray, reference);
     QTemporaryDir dir;
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
@@ -100,7 +133,7 @@ class PosterRendererTest : public QObject {
       const QString path = dir.filePath(picture + ".png");
       QVERIFY(made.save(path));
       window.loadPicture(path);
-      QTRY_VERIFY_WITH_TIMEOUT(window.readyForPoster(), 30'000);
+      QVERIFY(test::WaitUntilIdle(window));
       QCOMPARE(window.pictureQrCodes(), QStringList{"wxp://f2f0renderer"});
     }
     window.selectDevice(device);
@@ -109,6 +142,13 @@ class PosterRendererTest : public QObject {
     const PosterModel poster = window.currentPoster();
     QCOMPARE(poster.device, device + 1);
     const QImage rendered = RenderPoster(poster, scale);
+    // Font engines differ between systems, and under Wine the texts are Windows' own.
+    if (QGuiApplication::platformName() == "offscreen" && PixelHash(rendered) != reference) {
+      const QString actual = QDir::current().filePath(
+          QStringLiteral("renderer %1.actual.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+      rendered.save(actual);
+      QFAIL(qPrintable("the poster differs from its reference; this build's is in " + actual));
+    }
     QCOMPARE(ShownByTheControls(window, scale), rendered);
     if (scale == 1) {
       WidgetWindowCapture capture(&window, poster);
@@ -151,8 +191,8 @@ class PosterRendererTest : public QObject {
     QCOMPARE(drawInAFreshThread(1)[0].painted, first[0].painted);
   }
 
-  // Print posters made by two threads at once are those made one by one: the amount's glyphs
-  // once depended on what the threads had drawn, so two print runs of the same orders differed.
+  // Print posters made by two threads at once are those made one by one: glyphs a font engine
+  // kept from what its thread drew before must not change the amount of the next.
   void printPostersMadeAtOnceAreThoseMadeOneByOne() {
     const auto backdrop = HaloedBackdrop(4);
     const QImage background = RenderPosterBackground(*backdrop, 4);

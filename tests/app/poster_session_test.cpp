@@ -3,10 +3,15 @@
 #include "poster/session/poster_session.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
+
+#include "tests/support/work_limit.h"
 
 using namespace plakora;
 
@@ -27,6 +32,22 @@ bool Near(QRgb pixel, QColor colour) {
   return std::abs(qRed(pixel) - colour.red()) < 15 &&
          std::abs(qGreen(pixel) - colour.green()) < 15 &&
          std::abs(qBlue(pixel) - colour.blue()) < 15;
+}
+
+// Runs the events until `done` holds, looking again at each of the session's signals; false
+// when it does not hold within the limit.
+bool WaitUntil(PosterSession& session, const std::function<bool()>& done) {
+  if (done()) return true;
+  QEventLoop loop;
+  const auto check = [&] {
+    if (done()) loop.quit();
+  };
+  QObject::connect(&session, &PosterSession::pictureLoaded, &loop, check);
+  QObject::connect(&session, &PosterSession::picturePlaced, &loop, check);
+  QObject::connect(&session, &PosterSession::posterReady, &loop, check);
+  QTimer::singleShot(test::kWorkLimitMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
 }
 
 }  // namespace
@@ -74,7 +95,7 @@ class PosterSessionTest : public QObject {
               session.orderPoster();
             });
     session.loadBytes("blue.png", PngOf(Qt::blue));
-    QTRY_VERIFY_WITH_TIMEOUT(nextLoaded && !session.posterPending(), 30'000);
+    QVERIFY(WaitUntil(session, [&] { return nextLoaded && !session.posterPending(); }));
     QCOMPARE(session.loadFailure(), nextFailure);
     QCOMPARE(ready.size(), amounts.size());
     for (qsizetype i = 0; i < ready.size(); ++i) {
@@ -92,13 +113,13 @@ class PosterSessionTest : public QObject {
     session.loadBytes("blue.png", PngOf(Qt::blue));
     session.orderPoster();
     QVERIFY(session.posterPending());
-    QTRY_COMPARE(ready.size(), 1);
+    QVERIFY(WaitUntil(session, [&] { return ready.size() == 1; }));
     QVERIFY(Near(ready.front().front().value<PosterToMake>().model.backdrop->base.pixel(200, 500),
                  Qt::blue));
 
     session.loadBytes("notes.txt", ByteBuffer{'n', 'o'});
     session.orderPoster();
-    QVERIFY(QTest::qWaitFor([&] { return !session.pictureLoading(); }, 30'000));
+    QVERIFY(WaitUntil(session, [&] { return !session.pictureLoading(); }));
     QVERIFY(!session.posterPending());
     QCOMPARE(ready.size(), 1);
   }

@@ -10,7 +10,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -76,26 +75,25 @@ class PosterWritingTest : public QObject {
     for (const QString& poster : kPosters) QFile::remove(Poster(poster));
   }
 
-  // While a poster's write is held back the window takes keys and runs its events; the status
-  // line tells of the poster once it is written.
+  // While a poster's write is held back, off the window's thread, the window takes keys; the
+  // status line tells of the poster once it is written.
   void theWindowAnswersWhileAPosterIsWritten() {
     HeldWindow held;
     MainWindow& window = held.window;
     QVERIFY(ShowAndWaitForExposure(window));
     const QString before = window.statusEdit()->text();
     QTest::mouseClick(window.generateButton(), Qt::LeftButton);
-    QTRY_COMPARE(held.held->arrived(), QStringList{"1号设备10元.jpg"});
+    QVERIFY(held.held->waitForArrivals(1));
+    QCOMPARE(held.held->arrived(), QStringList{"1号设备10元.jpg"});
+    QVERIFY2(!held.held->cameOnWindowThread(), "the poster was written on the window's thread");
     QVERIFY(window.busy());
-    bool answered = false;
-    QTimer::singleShot(0, &window, [&answered] { answered = true; });
-    QTRY_VERIFY(answered);
     TypeAmount(window, "25");
     QCOMPARE(window.amountLabel()->caption(), QString("25"));
     QCOMPARE(window.statusEdit()->text(), before);
     QVERIFY(!QFile::exists(Poster("1号设备10元.jpg")));
 
     held.held->release();
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
     QVERIFY(QFile::exists(Poster("1号设备10元.jpg")));
     QVERIFY(!QFile::exists(Poster("1号设备25元.jpg")));
@@ -113,9 +111,9 @@ class PosterWritingTest : public QObject {
       TypeAmount(window, amount);
       QTest::mouseClick(window.generateButton(), Qt::LeftButton);
     }
-    QTRY_COMPARE(held.held->arrived().size(), 1);
+    QVERIFY(held.held->waitForArrivals(1));
     held.held->release();
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(held.held->arrived(),
              (QStringList{"1号设备1元.jpg", "1号设备2元.jpg", "1号设备3元.jpg", "1号设备1元.jpg"}));
     QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备1元，图片中没有二维码"));
@@ -132,11 +130,11 @@ class PosterWritingTest : public QObject {
     MainWindow& window = held.window;
     QVERIFY(ShowAndWaitForExposure(window));
     QTest::mouseClick(window.generateButton(), Qt::LeftButton);
-    QTRY_COMPARE(held.held->arrived().size(), 1);
+    QVERIFY(held.held->waitForArrivals(1));
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);
     QVERIFY(opened.isEmpty());
     held.held->release();
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     QCOMPARE(opened, (QStringList{"微信收款码海报文件夹", "1号设备10元.jpg"}));
   }
 };

@@ -15,6 +15,7 @@
 
 #include "app/controls/picture_box.h"
 #include "app/window/main_window.h"
+#include "app/window/status_line.h"
 #include "app_test_support.h"
 
 using namespace plakora;
@@ -110,33 +111,31 @@ class WindowAccessibilityTest : public QObject {
   }
 
   // A new status is what a screen reader reads from the status line, its description too, and
-  // where Qt's platform speaks to one, a changed value on it is raised with the new text.
+  // a changed value on it is raised with the new text. Qt passes the event on only while a
+  // screen reader listens, which no test platform here has: the test takes it where the status
+  // line raises it, and scripts/check-accessibility hears it on Linux's accessibility bus.
   void aNewStatusIsAnnounced() {
     MainWindow window;
     QVERIFY(ShowAndWaitForActivation(window));
     QList<RaisedEvent> events;
     raised = &events;
-    QAccessible::installUpdateHandler(Record);
-    const auto restore = qScopeGuard([] {
-      QAccessible::installUpdateHandler(nullptr);
+    const StatusLine::AccessibilityUpdate before = StatusLine::raiseForScreenReaders;
+    StatusLine::raiseForScreenReaders = Record;
+    const auto restore = qScopeGuard([before] {
+      StatusLine::raiseForScreenReaders = before;
       raised = nullptr;
     });
     QTest::keyClick(window.deviceCombo(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 30'000));
+    QVERIFY(WaitUntilIdle(window));
     const QString status = window.statusEdit()->text();
     QVERIFY2(status.startsWith("已复制 -> "), qPrintable(status));
     QAccessibleInterface* line = Accessible(window.statusEdit());
     QCOMPARE(line->text(QAccessible::Value), status);
     QCOMPARE(line->text(QAccessible::Description), status);
-    // Qt raises events only while a screen reader listens, which no test platform here has (and
-    // QAccessible::setActive cannot fake): scripts/test checks the announcement on Linux's real
-    // accessibility bus with scripts/check-accessibility.
-    if (QAccessible::isActive()) {
-      QVERIFY(std::any_of(events.begin(), events.end(), [&](const RaisedEvent& e) {
-        return e.object == window.statusEdit() && e.type == QAccessible::ValueChanged &&
-               e.value.toString() == status;
-      }));
-    }
+    QVERIFY(std::any_of(events.begin(), events.end(), [&](const RaisedEvent& e) {
+      return e.object == window.statusEdit() && e.type == QAccessible::ValueChanged &&
+             e.value.toString() == status;
+    }));
   }
 };
 

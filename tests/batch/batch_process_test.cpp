@@ -359,8 +359,8 @@ class BatchProcessTest : public QObject {
              qPrintable(run.out));
   }
 
-  // The same orders give the same PDF, but for the date it was made: two fonts used to change
-  // places at random from run to run.
+  // The same orders give the same PDF, but for the date it was made: the order of its fonts
+  // must not change from run to run.
   void theSameOrdersGiveTheSamePdf() {
     QTemporaryDir work;
     QString first;

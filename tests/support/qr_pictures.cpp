@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,14 @@ QImage TwoCodes(const QString& left, const QString& right) {
   DrawQrCode(picture, left, {150, 200, 500, 500});
   DrawQrCode(picture, right, {950, 200, 500, 500});
   return picture;
+}
+
+double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+double Lean(QPointF a, QPointF b) {
+  const double degrees =
+      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
+  return std::min(degrees, 90 - degrees);
 }
 
 double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners) {

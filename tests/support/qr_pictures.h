@@ -64,6 +64,11 @@ QImage CodeWithAvatar(const QString& text, bool centred);
 // Two codes side by side on one stand.
 QImage TwoCodes(const QString& left, const QString& right);
 
+// The length of a code's side from corner `a` to corner `b`.
+double Side(QPointF a, QPointF b);
+// Degrees by which the side from `a` to `b` leans off the nearest of across and down.
+double Lean(QPointF a, QPointF b);
+
 // The share of `picture`'s pixels inside the quadrilateral `corners` that lie between a quarter
 // and three quarters of the way from its darkest to its lightest grey.
 double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners);

@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Step "build": the zip (scripts/build-windows), the window's tests for Windows and the Linux
-# window to compare with.
+# window to compare with. What the later steps run is installed first: root and the package
+# archives are needed then, not after the long builds; xwininfo comes with x11-utils.
+scripts/setup wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick qrencode zbar-tools unzip
 if ! scripts/build-windows 2>&1 | tee "$logs/build-windows.log"; then
   fail "scripts/build-windows failed"
 fi
 zip="$(tail -n 1 "$logs/build-windows.log")"
 [ -f "$zip" ] || fail "scripts/build-windows named no zip"
-
-scripts/setup wine wine64 fonts-wine xvfb xdotool imagemagick qrencode zbar-tools unzip
 
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # In the compiler cache scripts/build-windows uses.

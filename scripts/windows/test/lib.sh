@@ -14,21 +14,13 @@ fail() {
   exit 1
 }
 
-# limited <seconds> <what> <command...>: runs the command, ended after <seconds> (killed ten
-# seconds later if it does not end), and says what it waited for when the limit ended it.
-# The command's exit code, 124 or 137 when the limit ended it. Wine, its server, cmd, import
-# and xdotool all go through here: none of them may wait forever.
-limited() {
-  local seconds=$1 what=$2 code=0
-  shift 2
-  timeout --kill-after=10 "$seconds" "$@" || code=$?
-  if [ $code -eq 124 ] || [ $code -eq 137 ]; then
-    echo "test-windows: gave up after ${seconds}s waiting for $what ($*)" >&2
-  fi
-  return $code
-}
+# Wine, its server, cmd, import, xdotool and xwininfo all go through limited: none of them may
+# wait forever.
+# shellcheck source=scripts/lib/limited.sh
+source scripts/lib/limited.sh
 import() { limited 30 "ImageMagick to capture a window" import "$@"; }
 xdotool() { limited 30 "xdotool $1" xdotool "$@"; }
+xwininfo() { limited 30 "xwininfo to list the windows" xwininfo "$@"; }
 winepath() { limited 60 "Wine to translate a path" winepath "$@"; }
 
 # poll <seconds> <command...>: polls the command until it succeeds; false after <seconds>.

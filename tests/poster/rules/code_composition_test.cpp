@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "poster/picture/composed_ground.h"
 #include "runtime/qr/find_qr_codes.h"
@@ -21,14 +20,8 @@ const QSize kBox{390, 520};
 // The test pictures draw their codes at level H.
 const QrMatrix kMatrix = EncodeQrCode(kCode, QrErrorCorrection::H);
 
-double Side(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
-
-// Degrees by which the edge from `a` to `b` leans off the nearest of across and down.
-double Lean(QPointF a, QPointF b) {
-  const double degrees =
-      std::atan2(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * 180 / std::numbers::pi;
-  return std::min(degrees, 90 - degrees);
-}
+using test::Lean;
+using test::Side;
 
 double Luminance(QRgb colour) {
   const auto linear = [](int channel) {
