@@ -69,7 +69,7 @@ class PrintPostersTest : public QObject {
   void initTestCase() {
     for (const char* tool : {"pdfinfo", "pdftoppm", "pdftotext", "pdfimages"}) {
       QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
-               "poppler-utils is missing: scripts/setup installs it");
+               "poppler-utils is missing: scripts/setup --tests installs it");
     }
   }
 

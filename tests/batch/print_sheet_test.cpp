@@ -65,7 +65,7 @@ class PrintSheetTest : public QObject {
   void initTestCase() {
     for (const char* tool : {"pdfinfo", "pdftoppm", "pdftotext"}) {
       QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
-               "poppler-utils is missing: scripts/setup installs it");
+               "poppler-utils is missing: scripts/setup --tests installs it");
     }
   }
 

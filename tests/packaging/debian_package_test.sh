@@ -11,7 +11,7 @@ for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian m
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: the packaging tools ${missing[*]} are missing; scripts/setup installs them"
+  echo "SKIPPED: the packaging tools ${missing[*]} are missing; scripts/setup --tests installs them"
   exit 77
 fi
 
