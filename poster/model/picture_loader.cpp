@@ -94,9 +94,12 @@ void PictureLoader::Shared::Run(const Job& job) const {
     } else if (!codes.refusal.isEmpty()) {
       result.failure = codes.refusal;
       result.picture = {};
-    } else if (const auto& print = job.settings.print) {
-      result.printPicture =
-          PreparePrintPicture(bytes, clearance.box, *print, background, job.cancelled.get());
+    } else {
+      result.warning = codes.warning;
+      if (const auto& print = job.settings.print) {
+        result.printPicture =
+            PreparePrintPicture(bytes, clearance.box, *print, background, job.cancelled.get());
+      }
     }
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it

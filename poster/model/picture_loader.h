@@ -18,6 +18,7 @@ struct PictureLoadResult {
   quint64 load = 0;  // which load this is, counted from 1
   QString fileName;
   QString failure;  // why the file gave no picture, or why its picture is refused; empty if neither
+  QString warning;  // what its codes make every poster of it told first; empty when they are fine
   PreparedPicture picture;
   QImage printPicture;  // when the load asked for print pictures: the picture at their scale
 };

@@ -40,20 +40,25 @@ void PosterSession::loadBytes(const QString& name, ByteBuffer bytes) {
   loader_->loadBytes(name, std::move(bytes), {print_});
 }
 
-void PosterSession::startedLoad() { loadFailure_.clear(); }
+void PosterSession::startedLoad() {
+  loadFailure_.clear();
+  ordersDropped_ = 0;
+}
 
 PosterModel PosterSession::posterOf(const PosterOrder& order) const {
   return MakePosterModel(sharedBackdrop(), order.device, order.amount);
 }
 
-void PosterSession::orderPoster(PosterHandOff handOff) {
+quint64 PosterSession::orderPoster(PosterHandOff handOff) {
   PosterOrder order = currentOrder();
   order.handOff = handOff;
+  order.number = ++ordersMade_;
   if (readyForPoster()) {
     emit posterReady({order, posterOf(order), *codes_});
-    return;
+  } else {
+    pending_.append({order, pictureLoading() ? std::nullopt : std::optional(shownLoad_)});
   }
-  pending_.append({order, pictureLoading() ? std::nullopt : std::optional(shownLoad_)});
+  return order.number;
 }
 
 void PosterSession::showFrame(const QImage& frame) { backdrop_.base = frame; }
@@ -62,7 +67,8 @@ void PosterSession::onPictureLoaded(const PictureLoadResult& result) {
   loadFailure_ = result.failure;
   if (!result.failure.isEmpty()) {
     // A poster ordered for the new picture is not made with the old one.
-    pending_.removeIf([](const PendingOrder& order) { return !order.load; });
+    ordersDropped_ =
+        static_cast<int>(pending_.removeIf([](const PendingOrder& order) { return !order.load; }));
   } else {
     ShowBasePicture(backdrop_, result.picture.shown, result.printPicture);
     printPictureMissing_ = print_ && result.printPicture.isNull();

@@ -11,17 +11,18 @@
 
 namespace plakora::test {
 
-// Holds every poster write back until released, and tells which files came, in order.
+// Holds every poster write back until released, then writes with `then`, and tells which files
+// came, in order.
 class HeldWrites {
  public:
-  PosterFileWrite write() {
-    return [this](const QString& path, ByteView bytes) {
+  PosterFileWrite write(PosterFileWrite then = WriteFileAtomically) {
+    return [this, then = std::move(then)](const QString& path, ByteView bytes) {
       {
         std::unique_lock lock(mutex_);
         arrived_.append(QFileInfo(path).fileName());
         released_.wait(lock, [this] { return open_; });
       }
-      return WriteFileAtomically(path, bytes);
+      return then(path, bytes);
     };
   }
   void release() {
