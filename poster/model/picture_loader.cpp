@@ -29,7 +29,17 @@ struct PictureLoader::Shared {
     std::optional<ByteBuffer> bytes;  // the picture file's content, when it comes with the job
     PictureLoadSettings settings;
     std::shared_ptr<std::atomic<bool>> cancelled;
+    // Set by a newer load that may stop this one's placement.
+    std::shared_ptr<std::atomic<bool>> placementStopped;
     QPointer<PictureLoader> receiver;  // made on the GUI thread, read there only
+  };
+  // A picture shown whose placement a newer load stopped.
+  struct Unplaced {
+    Job job;
+    ByteBuffer bytes;
+    PictureQrCodes found;
+    PictureCodes codes;
+    bool animated = false;
   };
 
   std::shared_ptr<PictureWork> work;
@@ -40,19 +50,28 @@ struct PictureLoader::Shared {
   std::mutex mutex;
   std::condition_variable wake;
   std::optional<Job> next;
-  std::shared_ptr<std::atomic<bool>> running;  // the cancel flag of the job under way
+  std::shared_ptr<std::atomic<bool>> running;           // the cancel flag of the job under way
+  std::shared_ptr<std::atomic<bool>> runningPlacement;  // and its placement's
   bool threadStarted = false;
   bool stopping = false;
+  // Touched by Run alone, one job at a time.
+  mutable std::optional<Unplaced> unplaced;
 
   void Run(const Job& job) const;
-  // Not cancelled by a newer load: should that one fail, this picture stays on the poster.
-  QrCodesResult Place(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& found,
-                      const PictureCodes& codes, bool animated) const;
+  // Places the picture and posts where it goes, unless the job's placement is stopped between
+  // its steps: then it is kept, to be placed again should the newer load fail.
+  void PlaceAndPost(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& found,
+                    const PictureCodes& codes, bool animated) const;
+  // Empty when stopped.
+  std::optional<QrCodesResult> Place(const Job& job, const ByteBuffer& bytes,
+                                     const PictureQrCodes& found, const PictureCodes& codes,
+                                     bool animated) const;
   // The placed picture replaced by its code alone, composed, when that reads back.
-  void TryComposition(QrCodesResult& result, const ByteBuffer& bytes,
-                      const PictureQrCodes& kept) const;
+  void TryComposition(QrCodesResult& result, const ByteBuffer& bytes, const PictureQrCodes& kept,
+                      const std::atomic<bool>& stopped) const;
   // The picture decoded at the size `placement` draws it, over the box's colour.
-  QImage DecodedFor(const ByteBuffer& bytes, const PicturePlacement& placement) const;
+  QImage DecodedFor(const ByteBuffer& bytes, const PicturePlacement& placement,
+                    const std::atomic<bool>& stopped) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
@@ -109,27 +128,57 @@ void PictureLoader::Shared::Run(const Job& job) const {
   OnGuiThread([receiver = job.receiver, result = std::move(result)] {
     if (receiver) receiver->deliverPicture(result);
   });
-  if (!good) return;
-  QrCodesResult placed = Place(job, bytes, found, codes, animated);
-  OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
+  if (good) {
+    unplaced.reset();
+    PlaceAndPost(job, bytes, found, codes, animated);
+  } else if (std::optional<Unplaced> shown = std::exchange(unplaced, std::nullopt)) {
+    // The picture still shown is placed after all, stoppable by the next load as this one was.
+    Job again = shown->job;
+    again.placementStopped = job.placementStopped;
+    PlaceAndPost(again, shown->bytes, shown->found, shown->codes, shown->animated);
+  }
+}
+
+void PictureLoader::Shared::PlaceAndPost(const Job& job, const ByteBuffer& bytes,
+                                         const PictureQrCodes& found, const PictureCodes& codes,
+                                         bool animated) const {
+  std::optional<QrCodesResult> placed = Place(job, bytes, found, codes, animated);
+  if (!placed) {
+    // The job without its bytes, which are held once, beside it.
+    unplaced = Unplaced{{job.load, job.path, job.name, std::nullopt, job.settings, job.cancelled,
+                         job.placementStopped, job.receiver},
+                        bytes,
+                        found,
+                        codes,
+                        animated};
+    return;
+  }
+  OnGuiThread([receiver = job.receiver, placed = std::move(*placed)] {
     if (receiver) receiver->deliverCodes(placed);
   });
 }
 
-QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
-                                           const PictureQrCodes& found, const PictureCodes& codes,
-                                           bool animated) const {
+std::optional<QrCodesResult> PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
+                                                          const PictureQrCodes& found,
+                                                          const PictureCodes& codes,
+                                                          bool animated) const {
+  const auto stopped = [&job] { return job.placementStopped->load(); };
   // Only the codes the posters must keep have a say in where the picture goes.
   PictureQrCodes kept{found.pictureSize, {}};
   std::copy_if(found.codes.cbegin(), found.codes.cend(), std::back_inserter(kept.codes),
                [&codes](const FoundQrCode& code) { return codes.expected.contains(code.text); });
   QrCodesResult result{job.load, codes, PlacePicture(kept, clearance), {}, {}};
   if (result.placement.stretched) return result;
+  if (stopped()) return std::nullopt;
   // One decode, as large as the picture is drawn, gives the colours around it and the picture.
-  const QImage picture = DecodedFor(bytes, result.placement);
+  const QImage picture = DecodedFor(bytes, result.placement, *job.placementStopped);
+  if (stopped()) return std::nullopt;
   MeasureSurround(result.placement, picture, kept);
   result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
-  if (kept.codes.size() == 1 && !animated) TryComposition(result, bytes, kept);
+  if (kept.codes.size() == 1 && !animated) {
+    TryComposition(result, bytes, kept, *job.placementStopped);
+  }
+  if (stopped()) return std::nullopt;
   if (const auto& print = job.settings.print; print && !result.placedPicture.isNull()) {
     result.placedPrintPicture =
         PreparePlacedPicture(bytes, result.placement, clearance.box, print->scale, background);
@@ -140,11 +189,12 @@ QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& byt
 }
 
 void PictureLoader::Shared::TryComposition(QrCodesResult& result, const ByteBuffer& bytes,
-                                           const PictureQrCodes& kept) const {
+                                           const PictureQrCodes& kept,
+                                           const std::atomic<bool>& stopped) const {
   std::optional<PicturePlacement> composed =
       ComposePlacement(kept.codes.front(), kept.pictureSize, clearance);
-  if (!composed || result.placedPicture.isNull()) return;
-  const QImage picture = DecodedFor(bytes, *composed);
+  if (!composed || result.placedPicture.isNull() || stopped.load()) return;
+  const QImage picture = DecodedFor(bytes, *composed, stopped);
   if (!MeasureComposedCode(*composed->composed, picture)) return;
   QImage shown = DrawPlacedPicture(picture, *composed, clearance.box);
   // The corners came from a reduced decode, the fourth of a small code by estimate: only a
@@ -158,10 +208,10 @@ void PictureLoader::Shared::TryComposition(QrCodesResult& result, const ByteBuff
   result.placedPicture = std::move(shown);
 }
 
-QImage PictureLoader::Shared::DecodedFor(const ByteBuffer& bytes,
-                                         const PicturePlacement& placement) const {
+QImage PictureLoader::Shared::DecodedFor(const ByteBuffer& bytes, const PicturePlacement& placement,
+                                         const std::atomic<bool>& stopped) const {
   const QSize drawn = placement.picture.size().toSize().expandedTo(QSize(1, 1));
-  return BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
+  return BlendOverColour(work->decodeForPlacement(bytes, drawn, stopped), background);
 }
 
 void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
@@ -174,10 +224,12 @@ void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
       job = std::move(*shared->next);
       shared->next.reset();
       shared->running = job.cancelled;
+      shared->runningPlacement = job.placementStopped;
     }
     shared->Run(job);
     std::lock_guard lock(shared->mutex);
     shared->running.reset();
+    shared->runningPlacement.reset();
   }
 }
 
@@ -194,6 +246,7 @@ PictureLoader::~PictureLoader() {
   std::lock_guard lock(shared_->mutex);
   shared_->stopping = true;
   if (shared_->running) shared_->running->store(true);
+  if (shared_->runningPlacement) shared_->runningPlacement->store(true);
   shared_->wake.notify_all();
 }
 
@@ -210,12 +263,20 @@ quint64 PictureLoader::start(const QString& path, const QString& name,
                              std::optional<ByteBuffer> bytes, const PictureLoadSettings& settings) {
   latest_ += 1;
   pictureLoading_ = true;
-  Shared::Job job{
-      latest_, path, name, std::move(bytes), settings, std::make_shared<std::atomic<bool>>(false),
-      this};
+  Shared::Job job{latest_,
+                  path,
+                  name,
+                  std::move(bytes),
+                  settings,
+                  std::make_shared<std::atomic<bool>>(false),
+                  std::make_shared<std::atomic<bool>>(false),
+                  this};
   {
     std::lock_guard lock(shared_->mutex);
     if (shared_->running) shared_->running->store(true);
+    if (shared_->runningPlacement && !settings.keepReplacedPlacement) {
+      shared_->runningPlacement->store(true);
+    }
     if (!shared_->threadStarted) {
       try {
         // Detached: the thread holds the shared state itself and ends on its own.

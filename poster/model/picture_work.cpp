@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "picture_work.h"
 
+#include "runtime/picture/decode_picture.h"
+
 namespace plakora {
 
 PreparedPicture DecodingPictureWork::prepareForBox(const ByteBuffer& bytes, QSize boxSize,
                                                    const QColor& background,
                                                    const std::atomic<bool>& cancelled) {
   return PreparePicture(bytes, PictureMode::Stretched, boxSize, background, &cancelled);
+}
+
+QImage PictureWork::decodeForPlacement(const ByteBuffer& bytes, QSize size,
+                                       const std::atomic<bool>&) {
+  return DecodePicture(bytes, size, DecodedPixels::Colour);
 }
 
 PictureQrCodes DecodingPictureWork::readQrCodes(const ByteBuffer& bytes, QSize searchBox) {

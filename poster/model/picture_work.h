@@ -22,6 +22,10 @@ class PictureWork {
                                         const std::atomic<bool>& cancelled) = 0;
   // The picture's QR codes and where they lie, searched at `searchBox`.
   virtual PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) = 0;
+  // The picture in colour at `size`, to be placed; `stopped` is set when a newer load stops its
+  // placement, which then takes no further step.
+  virtual QImage decodeForPlacement(const ByteBuffer& bytes, QSize size,
+                                    const std::atomic<bool>& stopped);
 };
 
 class DecodingPictureWork : public PictureWork {

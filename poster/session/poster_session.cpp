@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "poster_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "poster/model/amount_text.h"
@@ -31,13 +32,24 @@ bool PosterSession::selectDevice(int device) {
 void PosterSession::setTypedAmount(const QString& typed) { amount_ = CleanAmount(typed); }
 
 void PosterSession::load(const QString& path) {
+  const PictureLoadSettings settings = loadSettings();
   startedLoad();
-  loader_->load(path, {print_});
+  loader_->load(path, settings);
 }
 
 void PosterSession::loadBytes(const QString& name, ByteBuffer bytes) {
+  const PictureLoadSettings settings = loadSettings();
   startedLoad();
-  loader_->loadBytes(name, std::move(bytes), {print_});
+  loader_->loadBytes(name, std::move(bytes), settings);
+}
+
+PictureLoadSettings PosterSession::loadSettings() const {
+  // Posters ordered on the picture shown wait for its placement; without them a newer load
+  // stops it, so that the newer picture shows sooner.
+  const bool ordersWait =
+      std::any_of(pending_.cbegin(), pending_.cend(),
+                  [this](const PendingOrder& order) { return order.load == shownLoad_; });
+  return {print_, ordersWait};
 }
 
 void PosterSession::startedLoad() {

@@ -94,6 +94,7 @@ class PosterSession : public QObject {
   void onPictureLoaded(const PictureLoadResult& result);
   void onQrCodesRead(const QrCodesResult& result);
   void startedLoad();
+  PictureLoadSettings loadSettings() const;
 
   // A poster ordered before its picture's codes were read.
   struct PendingOrder {

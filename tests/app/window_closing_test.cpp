@@ -29,9 +29,7 @@ namespace {
 QTemporaryDir* home = nullptr;
 
 QString Folder() { return PosterFolderPath(GetDesktopFolder()); }
-QString Poster(const QString& amount) {
-  return Folder() + "/" + PosterFileName("1号设备", amount);
-}
+QString Poster(const QString& amount) { return Folder() + "/" + PosterFileName("1号设备", amount); }
 
 QString SolidPng(const QTemporaryDir& dir, const QString& name) {
   QImage image(120, 90, QImage::Format_RGB32);
