@@ -29,7 +29,7 @@ bool IsPosterDrag(const QMimeData& mime) {
   return mime.hasFormat(QString::fromLatin1(kPosterDragFormat));
 }
 
-PosterDrag::PosterDrag(QWidget* poster, std::function<void()> orderPoster)
+PosterDrag::PosterDrag(QWidget* poster, std::function<quint64()> orderPoster)
     : QObject(poster), source_(poster), orderPoster_(std::move(orderPoster)) {
   watch(poster);
 }
@@ -45,19 +45,18 @@ bool PosterDrag::eventFilter(QObject*, QEvent* event) {
       const auto* press = static_cast<QMouseEvent*>(event);
       if (press->button() == Qt::LeftButton) {
         pressedAt_ = press->globalPosition().toPoint();
-        ordered_ = false;
+        ordered_ = 0;
       }
       break;
     }
     case QEvent::MouseMove: {
       const auto* move = static_cast<QMouseEvent*>(event);
-      if (!pressedAt_ || ordered_ || (move->buttons() & Qt::LeftButton) == 0) break;
+      if (!pressedAt_ || ordered_ != 0 || (move->buttons() & Qt::LeftButton) == 0) break;
       if ((move->globalPosition().toPoint() - *pressedAt_).manhattanLength() <
           QApplication::startDragDistance()) {
         break;
       }
-      ordered_ = true;
-      orderPoster_();
+      ordered_ = orderPoster_();
       break;
     }
     case QEvent::MouseButtonRelease:
@@ -69,11 +68,12 @@ bool PosterDrag::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-void PosterDrag::offer(const PosterOutcome& outcome) {
-  const bool held =
-      pressedAt_ && ordered_ && (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+void PosterDrag::offer(const PosterOutcome& outcome, quint64 number) {
+  // An earlier press's poster, written while this press holds, is not this press's to carry.
+  if (number == 0 || number != ordered_) return;
+  const bool held = pressedAt_ && (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
   pressedAt_.reset();
-  ordered_ = false;
+  ordered_ = 0;
   // Released before the poster was written: it is written, as a click would have it, and stays.
   if (!held || !outcome.written()) return;
   auto* drag = new QDrag(source_);

@@ -25,23 +25,25 @@ bool IsPosterDrag(const QMimeData& mime);
 class PosterDrag : public QObject {
   Q_OBJECT
  public:
-  // Watches presses on `poster` and on what lies on it; `orderPoster` has the poster written.
-  PosterDrag(QWidget* poster, std::function<void()> orderPoster);
+  // Watches presses on `poster` and on what lies on it; `orderPoster` has the poster written and
+  // returns the order's number.
+  PosterDrag(QWidget* poster, std::function<quint64()> orderPoster);
 
   // Watches one more widget that shows the poster.
   void watch(QWidget* widget);
 
-  // Drags the poster written for the latest drag out, when the press that began it still holds.
-  void offer(const PosterOutcome& outcome);
+  // Drags out the poster written for order `number`, when that order is the held press's own;
+  // any other press's poster is left where it was written.
+  void offer(const PosterOutcome& outcome, quint64 number);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* source_;
-  std::function<void()> orderPoster_;
+  std::function<quint64()> orderPoster_;
   std::optional<QPoint> pressedAt_;  // global position of the press that may become a drag
-  bool ordered_ = false;             // that press has moved far enough: its poster is ordered
+  quint64 ordered_ = 0;  // the order of that press, once it has moved far enough; 0: none
 };
 
 }  // namespace plakora

@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,7 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
   new PictureDropAndPaste(this);
   // An edit box with the focus takes the keys for its own copy first.
   new QShortcut(QKeySequence::Copy, this, this, [this] { handOnPoster(PosterHandOff::Copy); });
-  posterDrag_ = new PosterDrag(baseBox_, [this] { handOnPoster(PosterHandOff::Drag); });
+  posterDrag_ = new PosterDrag(baseBox_, [this] { return handOnPoster(PosterHandOff::Drag); });
   posterDrag_->watch(headerBox_);
   NameControlsForScreenReaders(*this);
 }
@@ -143,8 +144,10 @@ bool MainWindow::busy() const { return session_->pictureLoading() || postersUnde
 
 bool MainWindow::isIdle() const { return session_->readyForPoster() && !postersUnderWay(); }
 
-bool MainWindow::postersUnderWay() const {
-  return session_->posterPending() || (writer_ && writer_->writing());
+bool MainWindow::postersUnderWay() const { return postersOwed() > 0; }
+
+int MainWindow::postersOwed() const {
+  return session_->postersPending() + (writer_ ? writer_->postersOutstanding() : 0);
 }
 
 const StatusValue& MainWindow::status() const { return statusLine_->value(); }
@@ -204,24 +207,28 @@ void MainWindow::showLoadFailure(const QString& name, const QString& reason) {
 }
 
 void MainWindow::onLoadPictureClicked() {
+  if (closing_) return;
   const QString path = fileChooser_->chooseFileToOpen(this, lastChosenFile_);
   if (path.isEmpty()) return;  // cancelled: the poster stays as it is
   openPictureFile(path);
 }
 
 void MainWindow::openPictureFile(const QString& path, const QString& note) {
+  if (closing_) return;
   lastChosenFile_ = path;
   loadPicture(path);
   loadNote_ = note;
 }
 
 void MainWindow::loadPicture(const QString& path) {
+  if (closing_) return;
   loadNote_.clear();
   session_->load(path);
   updateBusyCursorAndWaitingPreview();
 }
 
 void MainWindow::loadPictureData(const QString& name, ByteBuffer bytes) {
+  if (closing_) return;
   loadNote_.clear();
   session_->loadBytes(name, std::move(bytes));
   updateBusyCursorAndWaitingPreview();
@@ -230,14 +237,22 @@ void MainWindow::loadPictureData(const QString& name, ByteBuffer bytes) {
 void MainWindow::onPictureLoaded(const PictureLoadResult& result) {
   const QString note = std::exchange(loadNote_, {});
   if (!result.failure.isEmpty()) {
-    showLoadFailure(result.fileName, result.failure);
+    const int dropped = session_->ordersDropped();
+    // The posters ordered on the picture that failed are not made with the one shown.
+    const QString unmade = dropped == 0   ? QString()
+                           : dropped == 1 ? QStringLiteral("，海报未生成")
+                                          : QStringLiteral("，%1 张海报未生成").arg(dropped);
+    showLoadFailure(result.fileName, result.failure + unmade);
+    if (closing_ && dropped > 0) closingFailure_ = status();
   } else {
     baseBox_->showPrepared(result.picture);
     showCaptionHalo();
-    // No earlier poster's or failure's message stands beside the new picture.
-    statusLine_->show(
-        note.isEmpty() ? StatusValue{StatusKind::Done, QStringLiteral("已载入 ") + result.fileName}
-                       : StatusValue{StatusKind::Warning, note});
+    // No earlier poster's or failure's message stands beside the new picture; what its codes
+    // make of its posters is said at once.
+    QString text = note.isEmpty() ? QStringLiteral("已载入 ") + result.fileName : note;
+    if (!result.warning.isEmpty()) text += QStringLiteral("，") + result.warning;
+    const bool plain = note.isEmpty() && result.warning.isEmpty();
+    statusLine_->show({plain ? StatusKind::Done : StatusKind::Warning, text});
   }
   updateBusyCursorAndWaitingPreview();
 }
@@ -257,41 +272,88 @@ void MainWindow::updateBusyCursorAndWaitingPreview() {
     unsetCursor();
   }
   if (pendingPreview_ && !postersUnderWay()) preview(*std::exchange(pendingPreview_, std::nullopt));
+  if (closing_) continueClosing();
   if (isIdle()) emit becameIdle();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->ignore();
+    return;
+  }
+  if (postersUnderWay()) {
+    // Every poster ordered is written first, in click order; a load they wait for goes on.
+    event->ignore();
+    showClosing(true);
+    continueClosing();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void MainWindow::showClosing(bool closing) {
+  closing_ = closing;
+  for (QPushButton* button : {generateButton_, previewButton_, loadPictureButton_}) {
+    button->setEnabled(!closing);
+  }
+}
+
+void MainWindow::continueClosing() {
+  if (const int owed = postersOwed(); owed > 0) {
+    if (!closingFailure_) {
+      statusLine_->show({StatusKind::Done, QStringLiteral("正在保存 %1 张海报…").arg(owed)});
+    }
+    return;
+  }
+  showClosing(false);
+  if (closingFailure_) {
+    // The window stays with what failed; the next close goes at once.
+    statusLine_->show(*std::exchange(closingFailure_, std::nullopt));
+    return;
+  }
+  close();
 }
 
 void MainWindow::onGenerateClicked() { handOnPoster(PosterHandOff::None); }
 
-void MainWindow::handOnPoster(PosterHandOff handOff) {
-  session_->orderPoster(handOff);
+quint64 MainWindow::handOnPoster(PosterHandOff handOff) {
+  if (closing_) return 0;
+  const quint64 number = session_->orderPoster(handOff);
   updateBusyCursorAndWaitingPreview();
+  return number;
 }
 
 void MainWindow::makePoster(const PosterToMake& poster) {
   if (!writer_) return;  // the program ends
   // The poster of the order, whatever the controls show since.
   WidgetWindowCapture capture(this, poster.model);
-  CapturedPoster captured = CapturePoster(
-      capture, kPosterRegion, poster.model,
-      {PosterFolderPath(GetDesktopFolder()), poster.order.deviceText(), poster.order.amount, {}});
-  const PosterHandOff handOff = poster.order.handOff;
-  writer_->write(std::move(captured), poster.codes, handOff != PosterHandOff::None);
-  handOffs_.append(handOff);
+  CapturedPoster captured = CapturePoster(capture, kPosterRegion, poster.model,
+                                          {PosterFolderPath(GetDesktopFolder()),
+                                           poster.order.deviceText(),
+                                           poster.order.amount,
+                                           {},
+                                           {}});
+  writer_->write(std::move(captured), poster.codes, poster.order.handOff != PosterHandOff::None);
+  ordersWriting_.append(poster.order);
   updateBusyCursorAndWaitingPreview();
 }
 
 void MainWindow::onPosterWritten(const PosterOutcome& outcome) {
-  const PosterHandOff handOff = handOffs_.takeFirst();
-  if (handOff == PosterHandOff::Copy) CopyPosterToClipboard(outcome);
-  statusLine_->show(StatusOf(outcome, handOff == PosterHandOff::Copy));
+  const PosterOrder order = ordersWriting_.takeFirst();
+  const bool copy = order.handOff == PosterHandOff::Copy;
+  if (copy) CopyPosterToClipboard(outcome);
+  statusLine_->show(StatusOf(outcome, copy));
+  if (closing_ && !outcome.written()) closingFailure_ = status();
+  const bool closing = closing_;
   updateBusyCursorAndWaitingPreview();
-  // Last: the drag runs until the poster is dropped.
-  if (handOff == PosterHandOff::Drag) posterDrag_->offer(outcome);
+  // Last: the drag runs until the poster is dropped; none begins as the window closes.
+  if (order.handOff == PosterHandOff::Drag && !closing) posterDrag_->offer(outcome, order.number);
 }
 
 void MainWindow::finishPosterWrite() { writer_.reset(); }
 
 void MainWindow::onPreviewClicked() {
+  if (closing_) return;
   const PreviewRequest request{GetDesktopFolder(), session_->deviceText(), session_->amount()};
   // The poster asked for may still be on its way to its file.
   if (postersUnderWay()) {

@@ -64,9 +64,12 @@ class MainWindow : public QWidget {
   // True once nothing is under way: no load, no reading of the shown picture's codes, no
   // poster waiting or being written.
   bool isIdle() const;
+  // True from a close asked for while posters were owed until they are all written: the window
+  // stays, takes no new order, and ignores further closes.
+  bool closing() const { return closing_; }
 
   // Lets the poster being written finish and drops those not begun, as the program ends: no
-  // temporary file stays behind.
+  // temporary file stays behind. A close waits until nothing is owed, so none is dropped then.
   void finishPosterWrite();
 
   // What the handlers do once the user has chosen, for the handlers and for tests.
@@ -75,8 +78,8 @@ class MainWindow : public QWidget {
   // The edit box's text, cleaned for the poster as typing is.
   void setTypedAmount(const QString& text);
   // Has the poster written as 生成图片 does, then hands it on: Ctrl+C copies it, a drag of the
-  // poster drags it out.
-  void handOnPoster(PosterHandOff handOff);
+  // poster drags it out. Returns the order's number; 0 while the window closes.
+  quint64 handOnPoster(PosterHandOff handOff);
   // Starts loading a picture file, as 载入图片 does once the file is chosen.
   void loadPicture(const QString& path);
   // A picture file handed over otherwise (dropped, pasted, named on the command line) loads as
@@ -102,6 +105,10 @@ class MainWindow : public QWidget {
  signals:
   // Raised whenever a load, a reading of codes or a write ends and isIdle() holds.
   void becameIdle();
+
+ protected:
+  // Closes at once when no poster is owed; otherwise once every poster ordered is written.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildControls();
@@ -129,6 +136,11 @@ class MainWindow : public QWidget {
   // After a load or a write began or ended: the cursor says whether anything is under way; once
   // no poster is, a preview asked for meanwhile opens; becameIdle() once nothing is.
   void updateBusyCursorAndWaitingPreview();
+  int postersOwed() const;
+  // While closing: says how many posters are still owed, and closes once none is, unless one
+  // failed: then the window stays and says why.
+  void continueClosing();
+  void showClosing(bool closing);
 
   std::unique_ptr<FileChooser> fileChooser_;
   std::unique_ptr<Shell> shell_;
@@ -137,7 +149,9 @@ class MainWindow : public QWidget {
   PosterSession* session_ = nullptr;
   std::unique_ptr<PosterWriter> writer_;
   std::optional<PreviewRequest> pendingPreview_;  // opened once the posters are written
-  QList<PosterHandOff> handOffs_;                 // of the posters given to writer_, in order
+  QList<PosterOrder> ordersWriting_;              // the posters given to writer_, in order
+  bool closing_ = false;
+  std::optional<StatusValue> closingFailure_;  // what went wrong while closing
   PosterDrag* posterDrag_ = nullptr;
   QHash<ControlName, QWidget*> controls_;
   StatusLine* statusLine_ = nullptr;

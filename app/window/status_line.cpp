@@ -13,9 +13,11 @@ constexpr QColor kWarningColour(200, 0, 0);
 }  // namespace
 
 StatusValue StatusOf(const PosterOutcome& outcome, bool copied) {
-  const StatusKind kind = !outcome.written()          ? StatusKind::Failure
-                          : outcome.warning.isEmpty() ? StatusKind::Done
-                                                      : StatusKind::Warning;
+  // A copy without the picture is less than was asked for.
+  const bool lessCopied = copied && outcome.image.isNull();
+  const StatusKind kind = !outcome.written()                         ? StatusKind::Failure
+                          : outcome.warning.isEmpty() && !lessCopied ? StatusKind::Done
+                                                                     : StatusKind::Warning;
   return {kind, StatusLineText(outcome, copied)};
 }
 
@@ -32,8 +34,10 @@ StatusLine::StatusLine(QLineEdit* line)
 void StatusLine::show(const StatusValue& value) {
   value_ = value;
   line_->setText(value.text);
-  // The kind comes first ("生成失败 -> …"): the box shows the start, the tooltip the rest.
-  line_->setCursorPosition(0);
+  // A warning or a failure's reason comes last ("生成完毕 -> 1号设备10元，<warning>"): the box
+  // shows the end of such a line, and the start of any other; the tooltip has it all.
+  line_->setCursorPosition(value.kind == StatusKind::Done ? 0
+                                                          : static_cast<int>(value.text.size()));
   showKind();
   // Screen readers speak a changed value (Windows' UI Automation passes it on).
   QAccessibleValueChangeEvent changed(line_, value.text);

@@ -24,9 +24,10 @@ struct StatusValue {
 // "生成完毕 -> …" (or "已复制 -> …") or "生成失败 -> …" for a poster, its kind from the outcome.
 StatusValue StatusOf(const PosterOutcome& outcome, bool copied = false);
 
-// The status line shows a value the window sets: its text from the start, red unless the kind
-// is Done, and the whole text as its tooltip, since the 144 px box shows only part of it. Text the
-// user types into the box is theirs and shows plain.
+// The status line shows a value the window sets, red unless the kind is Done: a done line from
+// its start, a warning or a failure from its end, where its reason stands; the whole text is its
+// tooltip and accessible description, since the 144 px box shows only part of it. Text the user
+// types into the box is theirs and shows plain.
 class StatusLine : public QObject {
   Q_OBJECT
  public:

@@ -36,7 +36,17 @@ struct PictureLoader::Shared {
     std::optional<ByteBuffer> bytes;  // the picture file's content, when it comes with the job
     PictureLoadSettings settings;
     std::shared_ptr<std::atomic<bool>> cancelled;
+    // Set by a newer load that may stop this one's placement.
+    std::shared_ptr<std::atomic<bool>> placementStopped;
     QPointer<PictureLoader> receiver;  // made on the GUI thread, read there only
+  };
+  // A picture shown whose placement a newer load stopped.
+  struct Unplaced {
+    Job job;
+    ByteBuffer bytes;
+    PictureQrCodes found;
+    PictureCodes codes;
+    PreparedPicture shown;
   };
 
   std::shared_ptr<PictureWork> work;
@@ -49,22 +59,31 @@ struct PictureLoader::Shared {
   std::mutex mutex;
   std::condition_variable wake;
   std::optional<Job> next;
-  std::shared_ptr<std::atomic<bool>> running;  // the cancel flag of the job under way
+  std::shared_ptr<std::atomic<bool>> running;           // the cancel flag of the job under way
+  std::shared_ptr<std::atomic<bool>> runningPlacement;  // and its placement's
   bool threadStarted = false;
   bool stopping = false;
+  // Touched by Run alone, one job at a time.
+  mutable std::optional<Unplaced> unplaced;
 
   void Run(const Job& job) const;
-  // Not cancelled by a newer load: should that one fail, this picture stays on the poster.
-  QrCodesResult Place(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& found,
-                      const PictureCodes& codes, const PreparedPicture& shown) const;
+  // Places the picture and posts where it goes, unless the job's placement is stopped between
+  // its steps: then it is kept, to be placed again should the newer load fail.
+  void PlaceAndPost(const Job& job, const ByteBuffer& bytes, const PictureQrCodes& found,
+                    const PictureCodes& codes, const PreparedPicture& shown) const;
+  // Empty when stopped.
+  std::optional<QrCodesResult> Place(const Job& job, const ByteBuffer& bytes,
+                                     const PictureQrCodes& found, const PictureCodes& codes,
+                                     const PreparedPicture& shown) const;
   // Its one pay code composed into the built-in design, when that reads back.
-  bool Compose(QrCodesResult& result, const ByteBuffer& bytes, const PictureQrCodes& kept) const;
+  bool Compose(QrCodesResult& result, const ByteBuffer& bytes, const PictureQrCodes& kept,
+               const std::atomic<bool>& stopped) const;
   // The picture as placed around its codes, or stretched where they stay clear.
-  void PlaceAroundCodes(QrCodesResult& result, const ByteBuffer& bytes,
-                        const PictureQrCodes& kept) const;
+  void PlaceAroundCodes(QrCodesResult& result, const ByteBuffer& bytes, const PictureQrCodes& kept,
+                        const std::atomic<bool>& stopped) const;
   void AddPrintPictures(QrCodesResult& result, const Job& job, const ByteBuffer& bytes) const;
   // The picture decoded at `size`, or smaller when it is, over the box's colour.
-  QImage DecodedAt(const ByteBuffer& bytes, QSizeF size) const;
+  QImage DecodedAt(const ByteBuffer& bytes, QSizeF size, const std::atomic<bool>& stopped) const;
   static void Loop(const std::shared_ptr<Shared>& shared);
 };
 
@@ -108,9 +127,12 @@ void PictureLoader::Shared::Run(const Job& job) const {
     } else if (!codes.refusal.isEmpty()) {
       result.failure = codes.refusal;
       result.picture = {};
-    } else if (const auto& print = job.settings.print) {
-      result.printPicture =
-          PreparePrintPicture(bytes, clearance.box, *print, background, job.cancelled.get());
+    } else {
+      result.warning = codes.warning;
+      if (const auto& print = job.settings.print) {
+        result.printPicture =
+            PreparePrintPicture(bytes, clearance.box, *print, background, job.cancelled.get());
+      }
     }
   }
   if (job.cancelled->load()) return;  // replaced: nobody waits for it
@@ -119,16 +141,41 @@ void PictureLoader::Shared::Run(const Job& job) const {
   OnGuiThread([receiver = job.receiver, result = std::move(result)] {
     if (receiver) receiver->deliverPicture(result);
   });
-  if (!good) return;
-  QrCodesResult placed = Place(job, bytes, found, codes, shown);
-  OnGuiThread([receiver = job.receiver, placed = std::move(placed)] {
+  if (good) {
+    unplaced.reset();
+    PlaceAndPost(job, bytes, found, codes, shown);
+  } else if (std::optional<Unplaced> still = std::exchange(unplaced, std::nullopt)) {
+    // The picture still shown is placed after all, stoppable by the next load as this one was.
+    Job again = still->job;
+    again.placementStopped = job.placementStopped;
+    PlaceAndPost(again, still->bytes, still->found, still->codes, still->shown);
+  }
+}
+
+void PictureLoader::Shared::PlaceAndPost(const Job& job, const ByteBuffer& bytes,
+                                         const PictureQrCodes& found, const PictureCodes& codes,
+                                         const PreparedPicture& shown) const {
+  std::optional<QrCodesResult> placed = Place(job, bytes, found, codes, shown);
+  if (!placed) {
+    // The job without its bytes, which are held once, beside it.
+    unplaced = Unplaced{{job.load, job.path, job.name, std::nullopt, job.settings, job.cancelled,
+                         job.placementStopped, job.receiver},
+                        bytes,
+                        found,
+                        codes,
+                        shown};
+    return;
+  }
+  OnGuiThread([receiver = job.receiver, placed = std::move(*placed)] {
     if (receiver) receiver->deliverCodes(placed);
   });
 }
 
-QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
-                                           const PictureQrCodes& found, const PictureCodes& codes,
-                                           const PreparedPicture& shown) const {
+std::optional<QrCodesResult> PictureLoader::Shared::Place(const Job& job, const ByteBuffer& bytes,
+                                                          const PictureQrCodes& found,
+                                                          const PictureCodes& codes,
+                                                          const PreparedPicture& shown) const {
+  const std::atomic<bool>& stopped = *job.placementStopped;
   // Only the codes the posters must keep have a say in where the picture goes.
   PictureFacts facts{{found.pictureSize, {}}, false, !shown.animation.isEmpty(), 0};
   std::copy_if(found.codes.cbegin(), found.codes.cend(), std::back_inserter(facts.kept.codes),
@@ -144,33 +191,37 @@ QrCodesResult PictureLoader::Shared::Place(const Job& job, const ByteBuffer& byt
     case PictureTreatment::KeepDesign:
       return result;
     case PictureTreatment::Compose:
-      if (Compose(result, bytes, facts.kept)) break;
+      if (Compose(result, bytes, facts.kept, stopped)) break;
       [[fallthrough]];
     case PictureTreatment::Place:
-      PlaceAroundCodes(result, bytes, facts.kept);
+      PlaceAroundCodes(result, bytes, facts.kept, stopped);
       break;
   }
+  if (stopped.load()) return std::nullopt;
   AddPrintPictures(result, job, bytes);
   return result;
 }
 
 bool PictureLoader::Shared::Compose(QrCodesResult& result, const ByteBuffer& bytes,
-                                    const PictureQrCodes& kept) const {
+                                    const PictureQrCodes& kept,
+                                    const std::atomic<bool>& stopped) const {
   const FoundQrCode& code = kept.codes.front();
   const QRectF panel = ComposedPanel(clearance.box);
   // The picture decoded with its code about as large as the panel: enough to tell its modules'
   // colour and an avatar, which are all the composition takes of it.
   const double side = MeanSide(code.corners);
-  if (side <= 0) return false;
+  if (side <= 0 || stopped.load()) return false;
   const QSizeF decodedSize =
       QSizeF(kept.pictureSize) * std::min(panel.width(), panel.height()) / side;
-  const QImage picture = DecodedAt(bytes, decodedSize);
+  const QImage picture = DecodedAt(bytes, decodedSize, stopped);
+  if (stopped.load()) return false;
   CodeComposition composition = ComposeCode(code, kept.pictureSize, picture, panel);
   if (!composition.composed) return false;
   QImage ground = ComposedGround(clearance.box, 1, background);
   // With its avatar where it has one; only a composition the scan check reads is taken.
   for (const ComposedCode& composed :
        {*composition.composed, WithoutAvatar(*composition.composed)}) {
+    if (stopped.load()) return false;
     QImage drawn = ground;
     if (!DrawComposedCode(drawn, composed, picture, 1)) return false;
     if (work->checkDrawnCodes(drawn, result.codes.expected) == PosterQrVerdict::Readable) {
@@ -187,11 +238,13 @@ bool PictureLoader::Shared::Compose(QrCodesResult& result, const ByteBuffer& byt
 }
 
 void PictureLoader::Shared::PlaceAroundCodes(QrCodesResult& result, const ByteBuffer& bytes,
-                                             const PictureQrCodes& kept) const {
+                                             const PictureQrCodes& kept,
+                                             const std::atomic<bool>& stopped) const {
   result.placement = PlacePicture(kept, clearance);
-  if (result.placement.stretched) return;
+  if (result.placement.stretched || stopped.load()) return;
   // One decode, as large as the picture is drawn, gives the colours around it and the picture.
-  const QImage picture = DecodedAt(bytes, result.placement.picture.size());
+  const QImage picture = DecodedAt(bytes, result.placement.picture.size(), stopped);
+  if (stopped.load()) return;
   MeasureSurround(result.placement, picture, kept);
   result.placedPicture = DrawPlacedPicture(picture, result.placement, clearance.box);
   // Without the placed picture the stretched one stays, and the scan check says what it lost.
@@ -211,9 +264,10 @@ void PictureLoader::Shared::AddPrintPictures(QrCodesResult& result, const Job& j
   }
 }
 
-QImage PictureLoader::Shared::DecodedAt(const ByteBuffer& bytes, QSizeF size) const {
+QImage PictureLoader::Shared::DecodedAt(const ByteBuffer& bytes, QSizeF size,
+                                        const std::atomic<bool>& stopped) const {
   const QSize drawn = size.toSize().expandedTo(QSize(1, 1));
-  return BlendOverColour(DecodePicture(bytes, drawn, DecodedPixels::Colour), background);
+  return BlendOverColour(work->decodeForPlacement(bytes, drawn, stopped), background);
 }
 
 void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
@@ -226,10 +280,12 @@ void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
       job = std::move(*shared->next);
       shared->next.reset();
       shared->running = job.cancelled;
+      shared->runningPlacement = job.placementStopped;
     }
     shared->Run(job);
     std::lock_guard lock(shared->mutex);
     shared->running.reset();
+    shared->runningPlacement.reset();
   }
 }
 
@@ -253,6 +309,7 @@ PictureLoader::~PictureLoader() {
   std::lock_guard lock(shared_->mutex);
   shared_->stopping = true;
   if (shared_->running) shared_->running->store(true);
+  if (shared_->runningPlacement) shared_->runningPlacement->store(true);
   shared_->wake.notify_all();
 }
 
@@ -269,12 +326,20 @@ quint64 PictureLoader::start(const QString& path, const QString& name,
                              std::optional<ByteBuffer> bytes, const PictureLoadSettings& settings) {
   latest_ += 1;
   pictureLoading_ = true;
-  Shared::Job job{
-      latest_, path, name, std::move(bytes), settings, std::make_shared<std::atomic<bool>>(false),
-      this};
+  Shared::Job job{latest_,
+                  path,
+                  name,
+                  std::move(bytes),
+                  settings,
+                  std::make_shared<std::atomic<bool>>(false),
+                  std::make_shared<std::atomic<bool>>(false),
+                  this};
   {
     std::lock_guard lock(shared_->mutex);
     if (shared_->running) shared_->running->store(true);
+    if (shared_->runningPlacement && !settings.keepReplacedPlacement) {
+      shared_->runningPlacement->store(true);
+    }
     if (!shared_->threadStarted) {
       try {
         // Detached: the thread holds the shared state itself and ends on its own.

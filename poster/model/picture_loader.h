@@ -19,6 +19,7 @@ struct PictureLoadResult {
   quint64 load = 0;  // which load this is, counted from 1
   QString fileName;
   QString failure;  // why the file gave no picture, or why its picture is refused; empty if neither
+  QString warning;  // what its codes make every poster of it told first; empty when they are fine
   PreparedPicture picture;
   QImage printPicture;  // when the load asked for print pictures: the picture at their scale
 };
@@ -38,12 +39,16 @@ struct QrCodesResult {
 // What a load makes besides the picture for the screen.
 struct PictureLoadSettings {
   std::optional<PrintPictureScale> print;  // also the picture for print posters of this scale
+  // Posters wait for the placement of the picture this load replaces: it runs to its end first.
+  bool keepReplacedPlacement = false;
 };
 
 // Loads picture files on a thread of its own, one at a time: the file is read, the picture made
 // ready for the box and its QR codes read (a picture whose codes are refused fails to load),
 // then the picture is placed so that the codes it must keep stay clear. A new load replaces the one
-// under way, which stops at its next row. Results come back on the GUI thread as signals. Nothing
+// under way, which stops at its next row, or between the steps of its placement unless posters
+// wait for that; should the new load fail, the picture still shown is placed again. Results come
+// back on the GUI thread as signals. Nothing
 // here ever waits for the thread: a window closed during a load goes at once, and the thread lets
 // go of its work when it is done.
 class PictureLoader : public QObject {
@@ -65,9 +70,9 @@ class PictureLoader : public QObject {
  signals:
   // Only for the latest load: a replaced one is never signalled.
   void pictureLoaded(const plakora::PictureLoadResult& result);
-  // For every picture that was signalled as loaded, even when a newer load replaced it since:
-  // a newer load that fails leaves that picture on the poster. Always before any newer load's
-  // picture is signalled, so posters ordered on a picture are drawn on it.
+  // For every picture that was signalled as loaded, unless a newer load stopped its placement
+  // and gave a picture: a newer load that fails leaves that picture on the poster. Always before
+  // any newer load's picture is signalled, so posters ordered on a picture are drawn on it.
   void qrCodesRead(const plakora::QrCodesResult& result);
 
  private:

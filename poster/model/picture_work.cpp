@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picture_work.h"
 
+#include "runtime/picture/decode_picture.h"
+
 namespace plakora {
 
 PosterQrVerdict PictureWork::checkDrawnCodes(const QImage& drawn, const QStringList& expected) {
@@ -11,6 +13,11 @@ PreparedPicture DecodingPictureWork::prepareForBox(const ByteBuffer& bytes, QSiz
                                                    const QColor& background,
                                                    const std::atomic<bool>& cancelled) {
   return PreparePicture(bytes, PictureMode::Stretched, boxSize, background, &cancelled);
+}
+
+QImage PictureWork::decodeForPlacement(const ByteBuffer& bytes, QSize size,
+                                       const std::atomic<bool>&) {
+  return DecodePicture(bytes, size, DecodedPixels::Colour);
 }
 
 PictureQrCodes DecodingPictureWork::readQrCodes(const ByteBuffer& bytes, QSize searchBox) {

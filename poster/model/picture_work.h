@@ -25,6 +25,10 @@ class PictureWork {
   virtual PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) = 0;
   // Whether a picture drawn for the box, such as a composed code, keeps `expected` readable.
   virtual PosterQrVerdict checkDrawnCodes(const QImage& drawn, const QStringList& expected);
+  // The picture in colour at `size`, to be placed; `stopped` is set when a newer load stops its
+  // placement, which then takes no further step.
+  virtual QImage decodeForPlacement(const ByteBuffer& bytes, QSize size,
+                                    const std::atomic<bool>& stopped);
 };
 
 class DecodingPictureWork : public PictureWork {

@@ -35,8 +35,11 @@ QString StatusLineText(const PosterOutcome& outcome, bool copied) {
   if (!outcome.written()) {
     return QStringLiteral("生成失败 -> %1，%2").arg(outcome.name, outcome.failure);
   }
-  const QString done =
-      (copied ? QStringLiteral("已复制 -> ") : QStringLiteral("生成完毕 -> ")) + outcome.name;
+  // The clipboard holds the poster's picture only when it was decoded from the file.
+  const QString done = (!copied                  ? QStringLiteral("生成完毕 -> ")
+                        : outcome.image.isNull() ? QStringLiteral("已复制文件 -> ")
+                                                 : QStringLiteral("已复制 -> ")) +
+                       outcome.name;
   return outcome.warning.isEmpty() ? done : done + QStringLiteral("，") + outcome.warning;
 }
 

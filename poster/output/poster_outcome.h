@@ -29,7 +29,8 @@ PosterOutcome OutcomeOf(const QString& name, const PosterResult& result, const P
 QString QrCodeWarning(const PictureCodes& codes, PosterQrVerdict verdict);
 
 // "生成完毕 -> <name>[，<warning>]", "已复制 -> <name>[，<warning>]" for a poster that was also
-// copied, or "生成失败 -> <name>，<reason>".
+// copied with its picture, "已复制文件 -> …" for one whose file alone was copied (its picture
+// did not decode), or "生成失败 -> <name>，<reason>".
 QString StatusLineText(const PosterOutcome& outcome, bool copied = false);
 
 }  // namespace plakora

@@ -28,6 +28,8 @@ class PosterWriter : public QObject {
   void write(CapturedPoster poster, PictureCodes codes, bool withImage = false);
   // True from write() until the outcome of every poster given has come back.
   bool writing() const { return outstanding_ > 0; }
+  // Posters given whose outcome has not come back.
+  int postersOutstanding() const { return outstanding_; }
 
  signals:
   void posterWritten(const plakora::PosterOutcome& outcome);

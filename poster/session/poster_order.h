@@ -15,6 +15,7 @@ struct PosterOrder {
   int device = 1;
   QString amount;
   PosterHandOff handOff = PosterHandOff::None;
+  quint64 number = 0;  // which order of its session this is, counted from 1
   // "1号设备" to "5号设备".
   QString deviceText() const { return DeviceText(device); }
 };

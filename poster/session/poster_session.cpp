@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "poster_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "poster/model/amount_text.h"
@@ -31,29 +32,45 @@ bool PosterSession::selectDevice(int device) {
 void PosterSession::setTypedAmount(const QString& typed) { amount_ = CleanAmount(typed); }
 
 void PosterSession::load(const QString& path) {
+  const PictureLoadSettings settings = loadSettings();
   startedLoad();
-  loader_->load(path, {print_});
+  loader_->load(path, settings);
 }
 
 void PosterSession::loadBytes(const QString& name, ByteBuffer bytes) {
+  const PictureLoadSettings settings = loadSettings();
   startedLoad();
-  loader_->loadBytes(name, std::move(bytes), {print_});
+  loader_->loadBytes(name, std::move(bytes), settings);
 }
 
-void PosterSession::startedLoad() { loadFailure_.clear(); }
+PictureLoadSettings PosterSession::loadSettings() const {
+  // Posters ordered on the picture shown wait for its placement; without them a newer load
+  // stops it, so that the newer picture shows sooner.
+  const bool ordersWait =
+      std::any_of(pending_.cbegin(), pending_.cend(),
+                  [this](const PendingOrder& order) { return order.load == shownLoad_; });
+  return {print_, ordersWait};
+}
+
+void PosterSession::startedLoad() {
+  loadFailure_.clear();
+  ordersDropped_ = 0;
+}
 
 PosterModel PosterSession::posterOf(const PosterOrder& order) const {
   return MakePosterModel(sharedBackdrop(), order.device, order.amount);
 }
 
-void PosterSession::orderPoster(PosterHandOff handOff) {
+quint64 PosterSession::orderPoster(PosterHandOff handOff) {
   PosterOrder order = currentOrder();
   order.handOff = handOff;
+  order.number = ++ordersMade_;
   if (readyForPoster()) {
     emit posterReady({order, posterOf(order), *codes_});
-    return;
+  } else {
+    pending_.append({order, pictureLoading() ? std::nullopt : std::optional(shownLoad_)});
   }
-  pending_.append({order, pictureLoading() ? std::nullopt : std::optional(shownLoad_)});
+  return order.number;
 }
 
 void PosterSession::showFrame(const QImage& frame) { backdrop_.base = frame; }
@@ -62,7 +79,8 @@ void PosterSession::onPictureLoaded(const PictureLoadResult& result) {
   loadFailure_ = result.failure;
   if (!result.failure.isEmpty()) {
     // A poster ordered for the new picture is not made with the old one.
-    pending_.removeIf([](const PendingOrder& order) { return !order.load; });
+    ordersDropped_ =
+        static_cast<int>(pending_.removeIf([](const PendingOrder& order) { return !order.load; }));
   } else {
     SetBasePicture(backdrop_, result.picture.shown, result.printPicture);
     printPictureMissing_ = print_ && result.printPicture.isNull();

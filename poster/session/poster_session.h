@@ -64,6 +64,10 @@ class PosterSession : public QObject {
   // The shown picture's codes; readyForPoster() first.
   const PictureCodes& codes() const { return *codes_; }
   bool posterPending() const { return !pending_.isEmpty(); }
+  // Posters ordered and waiting for their picture's codes.
+  int postersPending() const { return static_cast<int>(pending_.size()); }
+  // Posters ordered on the latest load that its failure dropped; 0 once a load gave a picture.
+  int ordersDropped() const { return ordersDropped_; }
 
   PosterOrder currentOrder() const { return {device_, amount_}; }
   PosterModel posterOf(const PosterOrder& order) const;
@@ -71,8 +75,9 @@ class PosterSession : public QObject {
 
   // Orders the poster of the device and amount now: posterReady at once when the picture and
   // its codes are in. Otherwise it is made with the picture shown now once its codes are read,
-  // or, during a load, with that load's picture, and dropped if that load fails.
-  void orderPoster(PosterHandOff handOff = PosterHandOff::None);
+  // or, during a load, with that load's picture, and dropped if that load fails. Returns the
+  // order's number, which its PosterToMake carries.
+  quint64 orderPoster(PosterHandOff handOff = PosterHandOff::None);
 
   // An animated picture's frame, which posters show from now on.
   void showFrame(const QImage& frame);
@@ -89,6 +94,7 @@ class PosterSession : public QObject {
   void onPictureLoaded(const PictureLoadResult& result);
   void onQrCodesRead(const QrCodesResult& result);
   void startedLoad();
+  PictureLoadSettings loadSettings() const;
 
   // A poster ordered before its picture's codes were read.
   struct PendingOrder {
@@ -106,6 +112,8 @@ class PosterSession : public QObject {
   std::optional<PictureCodes> codes_;  // its codes, once read; the built-in picture has none
   QList<PendingOrder> pending_;
   QString loadFailure_;
+  int ordersDropped_ = 0;
+  quint64 ordersMade_ = 0;
   bool printPictureMissing_ = false;
 };
 

@@ -16,10 +16,10 @@ struct PictureCodes {
 };
 
 // Judges the texts of a picture's codes (each once, in reading order); the first rule that
-// matches decides: a paying code is refused; digits that may be one are warned about; a WeChat
-// Pay code is fine (several different ones are warned about); an unknown code is let be; another
-// app's collection code, then a contact or group card, are warned about by name; no code at all is
-// warned about.
+// matches decides: a paying code is refused; a WeChat Pay code is fine, and the posters keep it
+// alone (several different ones are warned about); an unknown code is let be; another app's
+// collection code, then a contact or group card, are warned about by name; no code read is
+// warned about. Digits that may be a paying code are warned about wherever they are.
 PictureCodes JudgePictureCodes(const QStringList& texts);
 
 }  // namespace plakora

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "qr_code_kind.h"
 
+#include <QUrl>
 #include <array>
 
 namespace plakora {
 namespace {
 
-// Codes told by how their text starts, written in lower case with https://.
+// Codes told by how their text starts, written in lower case.
 struct PrefixRule {
   const char* prefix;
   QrCodeKind kind;
@@ -16,11 +17,22 @@ struct PrefixRule {
 constexpr std::array kPrefixRules{
     PrefixRule{"wxp://", QrCodeKind::WeChatPay, "微信收款码"},
     PrefixRule{"weixin://wxpay/", QrCodeKind::WeChatPay, "微信收款码"},
-    PrefixRule{"https://payapp.weixin.qq.com/", QrCodeKind::WeChatPay, "微信收款码"},
-    PrefixRule{"https://qr.alipay.com/", QrCodeKind::OtherCollection, "支付宝收款码"},
-    PrefixRule{"https://qr.95516.com/", QrCodeKind::OtherCollection, "云闪付收款码"},
-    PrefixRule{"https://u.wechat.com/", QrCodeKind::ContactCard, "加好友二维码"},
-    PrefixRule{"https://weixin.qq.com/g/", QrCodeKind::ContactCard, "群二维码"},
+};
+
+// Web codes told by their host, compared whole, and how their path starts.
+struct HostRule {
+  const char* host;
+  const char* pathPrefix;  // empty: any path, or none
+  QrCodeKind kind;
+  const char* name;
+};
+
+constexpr std::array kHostRules{
+    HostRule{"payapp.weixin.qq.com", "", QrCodeKind::WeChatPay, "微信收款码"},
+    HostRule{"qr.alipay.com", "", QrCodeKind::OtherCollection, "支付宝收款码"},
+    HostRule{"qr.95516.com", "", QrCodeKind::OtherCollection, "云闪付收款码"},
+    HostRule{"u.wechat.com", "", QrCodeKind::ContactCard, "加好友二维码"},
+    HostRule{"weixin.qq.com", "/g/", QrCodeKind::ContactCard, "群二维码"},
 };
 
 // Paying codes are digits alone: so many of them, starting with a number in a range.
@@ -41,16 +53,43 @@ constexpr std::array kDigitRules{
     DigitRule{16, 24, 0, 99, QrCodeKind::MaybePayingCode, "付款码"},
 };
 
-// The text with its scheme and host in lower case and http:// read as https://.
-QString Normalised(const QString& text) {
+bool IsPadding(QChar c) { return c.isSpace() || c == QChar(0xFEFF); }
+
+// Spaces, line breaks and a byte-order mark around the text are how a code's maker wrote it,
+// not what it is.
+QString Trimmed(const QString& text) {
+  qsizetype start = 0;
+  qsizetype end = text.size();
+  while (start < end && IsPadding(text[start])) ++start;
+  while (end > start && IsPadding(text[end - 1])) --end;
+  return text.sliced(start, end - start);
+}
+
+// The text with its scheme and host in lower case.
+QString LowerSchemeAndHost(const QString& text) {
   const qsizetype schemeEnd = text.indexOf(QStringLiteral("://"));
   if (schemeEnd < 0) return text;
-  const qsizetype hostStart = schemeEnd + 3;
-  qsizetype hostEnd = text.indexOf(u'/', hostStart);
+  qsizetype hostEnd = text.indexOf(u'/', schemeEnd + 3);
   if (hostEnd < 0) hostEnd = text.size();
-  QString normalised = text.left(hostEnd).toLower() + text.mid(hostEnd);
-  if (normalised.startsWith(QStringLiteral("http://"))) normalised.insert(4, u's');
-  return normalised;
+  return text.left(hostEnd).toLower() + text.mid(hostEnd);
+}
+
+// A web address on a host of the table: https or http, no user part, any port.
+const HostRule* HostRuleOf(const QString& text) {
+  const QUrl url(text);
+  if (!url.isValid() || !url.userInfo().isEmpty()) return nullptr;
+  const QString scheme = url.scheme().toLower();
+  if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) return nullptr;
+  const QString host = url.host().toLower();
+  const QString path = url.path(QUrl::FullyEncoded);
+  for (const HostRule& rule : kHostRules) {
+    const QLatin1String prefix(rule.pathPrefix);
+    // A null path, of a bare host, starts with nothing in Qt's eyes, not even "".
+    if (host == QLatin1String(rule.host) && (prefix.isEmpty() || path.startsWith(prefix))) {
+      return &rule;
+    }
+  }
+  return nullptr;
 }
 
 bool AllDigits(const QString& text) {
@@ -62,13 +101,15 @@ bool AllDigits(const QString& text) {
 
 }  // namespace
 
-QrCodeClass ClassifyQrCode(const QString& text) {
-  const QString normalised = Normalised(text);
+QrCodeClass ClassifyQrCode(const QString& code) {
+  const QString text = Trimmed(code);
+  const QString lowered = LowerSchemeAndHost(text);
   for (const PrefixRule& rule : kPrefixRules) {
-    if (normalised.startsWith(QLatin1String(rule.prefix))) {
+    if (lowered.startsWith(QLatin1String(rule.prefix))) {
       return {rule.kind, QString::fromUtf8(rule.name)};
     }
   }
+  if (const HostRule* rule = HostRuleOf(text)) return {rule->kind, QString::fromUtf8(rule->name)};
   if (AllDigits(text)) {
     const int lead = text.left(2).toInt();
     for (const DigitRule& rule : kDigitRules) {

@@ -20,8 +20,10 @@ struct QrCodeClass {
   QString name;  // as merchants name it ("支付宝收款码"); empty for unknown codes
 };
 
-// The kind of the code whose decoded text is `text`. The scheme and host are compared without
-// regard to case, and http:// as https://. No URL is ever a paying code.
+// The kind of the code whose decoded text is `text`, read without the spaces, line breaks and
+// byte-order mark around it. The scheme and host are compared without regard to case; a web
+// code's host is compared whole, on http or https, at any port, never with a user part before
+// it. No URL is ever a paying code.
 QrCodeClass ClassifyQrCode(const QString& text);
 
 }  // namespace plakora

@@ -15,13 +15,13 @@
 
 namespace plakora::test {
 
-// Holds every poster write back until released, and tells which files came, in order. A
-// write on the window's thread is not held, which would stop the window for good, but told
-// of: writes belong off that thread.
+// Holds every poster write back until released, then writes with `then`, and tells which files
+// came, in order. A write on the window's thread is not held, which would stop the window for
+// good, but told of: writes belong off that thread.
 class HeldWrites {
  public:
-  PosterFileWrite write() {
-    return [this](const QString& path, ByteView bytes) {
+  PosterFileWrite write(PosterFileWrite then = WriteFileAtomically) {
+    return [this, then = std::move(then)](const QString& path, ByteView bytes) {
       const bool onWindowThread =
           QThread::currentThread() == QCoreApplication::instance()->thread();
       {
@@ -30,7 +30,7 @@ class HeldWrites {
         onWindowThread_ = onWindowThread_ || onWindowThread;
         if (!onWindowThread) released_.wait(lock, [this] { return open_; });
       }
-      return WriteFileAtomically(path, bytes);
+      return then(path, bytes);
     };
   }
   // Whether a write came on the window's thread.

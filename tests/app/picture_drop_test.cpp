@@ -24,8 +24,8 @@ using namespace plakora::test;
 namespace {
 
 // What the status line says once the window shows red.png, and after a good load.
-const QString kRedLoaded = QStringLiteral("已载入 red.png");
-const QString kBlueLoaded = QStringLiteral("已载入 blue.png");
+const QString kRedLoaded = QStringLiteral("已载入 red.png，图片中未识别到二维码");
+const QString kBlueLoaded = QStringLiteral("已载入 blue.png，图片中未识别到二维码");
 
 // The pictures and other things a merchant hands over: blue pictures, a green one, a red one
 // the window shows before, a text file and a folder.
@@ -109,13 +109,13 @@ class PictureDropTest : public QObject {
                                  << "blue" << kBlueLoaded;
     QTest::newRow("Chinese name") << "poster" << QStringList{"收款码.jpg"} << none << "" << true
                                   << "blue"
-                                  << "已载入 收款码.jpg";
+                                  << "已载入 收款码.jpg，图片中未识别到二维码";
     QTest::newRow("two files") << "poster" << QStringList{"blue.png", "green.png"} << none << ""
                                << true << "blue"
-                               << "已载入 blue.png，其余 1 项已忽略";
+                               << "已载入 blue.png，其余 1 项已忽略，图片中未识别到二维码";
     QTest::newRow("a folder, then a file")
         << "poster" << QStringList{"folder", "blue.png"} << none << "" << true << "blue"
-        << "已载入 blue.png，其余 1 项已忽略";
+        << "已载入 blue.png，其余 1 项已忽略，图片中未识别到二维码";
     QTest::newRow("a file that is no picture")
         << "poster" << QStringList{"notes.txt"} << none << "" << true << "red"
         << "载入失败 -> notes.txt，无法识别为图片";
@@ -131,10 +131,10 @@ class PictureDropTest : public QObject {
                                 << kRedLoaded;
     QTest::newRow("picture data") << "poster" << QStringList{} << QByteArray("image/png") << ""
                                   << true << "blue"
-                                  << "已载入 拖入的图片";
+                                  << "已载入 拖入的图片，图片中未识别到二维码";
     QTest::newRow("picture data with its web link")
         << "poster" << QStringList{link} << QByteArray("image/jpeg") << "" << true << "blue"
-        << "已载入 拖入的图片";
+        << "已载入 拖入的图片，图片中未识别到二维码";
     QTest::newRow("damaged picture data")
         << "poster" << QStringList{} << QByteArray("image/bmp") << "" << true << "red"
         << "载入失败 -> 拖入的图片，图片已损坏";
@@ -215,13 +215,15 @@ class PictureDropTest : public QObject {
                               << "blue" << kBlueLoaded;
     QTest::newRow("relative, Chinese name") << QStringList{"../收款码.jpg"} << "%dir/folder"
                                             << "blue"
-                                            << "已载入 收款码.jpg";
-    QTest::newRow("further arguments") << QStringList{"blue.png", "green.png", "-style"} << "%dir"
-                                       << "blue"
-                                       << "已载入 blue.png，其余 2 个参数已忽略";
-    QTest::newRow("a folder, then a file") << QStringList{"folder", "", "blue.png"} << "%dir"
-                                           << "blue"
-                                           << "已载入 blue.png，其余 1 个参数已忽略";
+                                            << "已载入 收款码.jpg，图片中未识别到二维码";
+    QTest::newRow("further arguments")
+        << QStringList{"blue.png", "green.png", "-style"} << "%dir"
+        << "blue"
+        << "已载入 blue.png，其余 2 个参数已忽略，图片中未识别到二维码";
+    QTest::newRow("a folder, then a file")
+        << QStringList{"folder", "", "blue.png"} << "%dir"
+        << "blue"
+        << "已载入 blue.png，其余 1 个参数已忽略，图片中未识别到二维码";
     QTest::newRow("a file that is no picture") << QStringList{"notes.txt"} << "%dir"
                                                << "red"
                                                << "载入失败 -> notes.txt，无法识别为图片";

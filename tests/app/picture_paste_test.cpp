@@ -23,8 +23,8 @@ using namespace plakora::test;
 namespace {
 
 // What the status line says once the window shows red.png, and after a good paste.
-const QString kRedLoaded = QStringLiteral("已载入 red.png");
-const QString kPasted = QStringLiteral("已载入 剪贴板中的图片");
+const QString kRedLoaded = QStringLiteral("已载入 red.png，图片中未识别到二维码");
+const QString kPasted = QStringLiteral("已载入 剪贴板中的图片，图片中未识别到二维码");
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -81,9 +81,9 @@ class PicturePasteTest : public QObject {
     QTest::newRow("bmp") << "image/bmp" << ctrlV << "blue" << kPasted;
     QTest::newRow("png, Shift+Insert") << "image/png" << shiftInsert << "blue" << kPasted;
     QTest::newRow("a copied file") << "file" << ctrlV << "blue"
-                                   << "已载入 blue.png";
+                                   << "已载入 blue.png，图片中未识别到二维码";
     QTest::newRow("two copied files") << "two files" << ctrlV << "blue"
-                                      << "已载入 blue.png，其余 1 项已忽略";
+                                      << "已载入 blue.png，其余 1 项已忽略，图片中未识别到二维码";
     QTest::newRow("too large") << "too large" << ctrlV << "red"
                                << "载入失败 -> 剪贴板中的图片，图片太大（最多 6710 万像素）";
     QTest::newRow("damaged") << "damaged" << ctrlV << "red"
@@ -160,7 +160,7 @@ class PicturePasteTest : public QObject {
     QTest::addColumn<QString>("status");
     QTest::newRow("picture") << "picture" << kPasted;
     QTest::newRow("copied file") << "file"
-                                 << "已载入 blue.png";
+                                 << "已载入 blue.png，图片中未识别到二维码";
   }
   void clickingThePosterThenPastingLoadsThePicture() {
     QFETCH(QString, clipboard);
@@ -201,15 +201,16 @@ class PicturePasteTest : public QObject {
     for (const bool byMenu : {false, true}) {
       const char* how = byMenu ? ", by the menu" : "";
       QTest::addRow("picture%s", how) << "picture" << byMenu << "blue" << kPasted << "25";
-      QTest::addRow("copied file, its link as text%s", how) << "file and link" << byMenu << "blue"
-                                                            << "已载入 blue.png"
-                                                            << "25";
+      QTest::addRow("copied file, its link as text%s", how)
+          << "file and link" << byMenu << "blue"
+          << "已载入 blue.png，图片中未识别到二维码"
+          << "25";
     }
     // The keys' way with text of its own is pastingInAnEditBoxPastesText.
     QTest::newRow("text of its own, by the menu")
         << "text" << true << "red" << kRedLoaded << "2599";
     QTest::newRow("copied file, its path as text") << "path" << false << "blue"
-                                                   << "已载入 blue.png"
+                                                   << "已载入 blue.png，图片中未识别到二维码"
                                                    << "25";
     QTest::newRow("copied folder, its link as text")
         << "folder" << false << "red" << noPicture << "25";

@@ -171,7 +171,8 @@ class PicturePlacementTest : public QObject {
     }
     QVERIFY(ClickAndWait(window, window.generateButton()));
     // Not even a warning: the code is there and large enough.
-    const QString expectedStatus = picture ? kDone : kDone + QStringLiteral("，图片中没有二维码");
+    const QString expectedStatus =
+        picture ? kDone : kDone + QStringLiteral("，图片中未识别到二维码");
     QCOMPARE(window.statusEdit()->text(), expectedStatus);
     // The poster pays: WeChat's engine reads the code it must keep (the WeChat Pay code where
     // there is one), whatever else the picture holds.

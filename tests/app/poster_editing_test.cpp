@@ -337,7 +337,7 @@ class PosterEditingTest : public QObject {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("status");
     QTest::newRow("cancel") << ""
-                            << "已载入 blue.png";
+                            << "已载入 blue.png，图片中未识别到二维码";
     QTest::newRow("text file") << "notes.txt"
                                << "载入失败 -> notes.txt，无法识别为图片";
     QTest::newRow("empty file") << "empty.png"
@@ -404,8 +404,8 @@ class PosterEditingTest : public QObject {
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     const QRgb below = Paint(&window).pixel(200, 500);
     QVERIFY(qRed(below) > 240 && qBlue(below) < 15);
-    QCOMPARE(statusBefore, QString("已载入 blue.png"));
-    QCOMPARE(window.statusEdit()->text(), QString("已载入 red.png"));
+    QCOMPARE(statusBefore, QString("已载入 blue.png，图片中未识别到二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("已载入 red.png，图片中未识别到二维码"));
   }
 
   void dialogOffersTheLastChosenFile() {

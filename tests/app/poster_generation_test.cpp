@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,7 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
+#include "gated_picture_work.h"
 #include "runtime/files/file_error_reason.h"
 #include "runtime/platform/shell_open.h"
 #include "runtime/qr/find_qr_codes.h"
@@ -151,64 +153,6 @@ class TmpfsMount {
   QString failure_;
 };
 
-// Picture work that holds every decode until the test lets it go, cancelled by a newer load or
-// not: two decodes the window let overlap would be held at once. Counts what it saw.
-class GatedWork : public PictureWork {
- public:
-  PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
-                                const std::atomic<bool>& cancelled) override {
-    {
-      std::unique_lock lock(mutex_);
-      ++started_;
-      mostAtOnce_ = std::max(mostAtOnce_, ++running_);
-      held_ = &cancelled;
-      open_.wait(lock, [&] { return released_; });
-      held_ = nullptr;
-      --running_;
-      if (cancelled.load()) {
-        ++cancelled_;
-        return {QImage(), PictureProblem::Cancelled, nullptr, {}};
-      }
-    }
-    return PreparePicture(bytes, PictureMode::Stretched, boxSize, background);
-  }
-  PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) override {
-    return DecodingPictureWork().readQrCodes(bytes, searchBox);
-  }
-  void release() {
-    std::lock_guard lock(mutex_);
-    released_ = true;
-    open_.notify_all();
-  }
-  // True while a decode is held that the window has cancelled since.
-  bool heldDecodeCancelled() const {
-    std::lock_guard lock(mutex_);
-    return held_ != nullptr && held_->load();
-  }
-  int started() const {
-    std::lock_guard lock(mutex_);
-    return started_;
-  }
-  int cancelled() const {
-    std::lock_guard lock(mutex_);
-    return cancelled_;
-  }
-  int mostAtOnce() const {
-    std::lock_guard lock(mutex_);
-    return mostAtOnce_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::condition_variable open_;
-  bool released_ = false;
-  const std::atomic<bool>* held_ = nullptr;
-  int started_ = 0;
-  int running_ = 0;
-  int mostAtOnce_ = 0;
-  int cancelled_ = 0;
-};
-
 QString SolidPng(const QTemporaryDir& dir, const QString& name, QColor colour) {
   QImage image(120, 90, QImage::Format_RGB32);
   image.fill(colour);
@@ -265,6 +209,7 @@ void EnterPrivateMountNamespace() {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<PlacedCode>)
+Q_DECLARE_METATYPE(plakora::StatusKind)
 
 class PosterGenerationTest : public QObject {
   Q_OBJECT
@@ -277,7 +222,7 @@ class PosterGenerationTest : public QObject {
     MainWindow window;
     QVERIFY(ShowAndWaitForExposure(window));
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中未识别到二维码"));
     window.deviceCombo()->setFocus();
     QTest::keyClick(window.deviceCombo(), Qt::Key_Down);
     QTRY_COMPARE(window.deviceCombo()->currentIndex(), 1);
@@ -285,7 +230,7 @@ class PosterGenerationTest : public QObject {
     QTRY_COMPARE(window.deviceCombo()->currentIndex(), 0);
     QTest::qWait(0);
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中未识别到二维码"));
     QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"1号设备10元.jpg"});
   }
 
@@ -299,7 +244,7 @@ class PosterGenerationTest : public QObject {
     QTest::qWait(0);
     TypeAmount(window, "25");
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 3号设备25元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 3号设备25元，图片中未识别到二维码"));
     QVERIFY(QFile::exists(Poster("3号设备25元.jpg")));
   }
 
@@ -309,7 +254,7 @@ class PosterGenerationTest : public QObject {
     TypeAmount(window, "");
     Generate(window);
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备元，图片中未识别到二维码"));
     QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"1号设备元.jpg"});
   }
 
@@ -318,7 +263,7 @@ class PosterGenerationTest : public QObject {
   void amountsNotAboveZeroAreWarnedOf_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("status");
-    const QString noCode = "，图片中没有二维码";
+    const QString noCode = "，图片中未识别到二维码";
     QTest::newRow("zero") << "0"
                           << "生成完毕 -> 1号设备0元，金额为零" + noCode;
     QTest::newRow("zero with decimals") << "0.00"
@@ -443,7 +388,7 @@ class PosterGenerationTest : public QObject {
       QVERIFY(Entries(Folder()).isEmpty());
       return;
     }
-    QCOMPARE(window.statusEdit()->text(), "生成完毕 -> " + name + "，图片中没有二维码");
+    QCOMPARE(window.statusEdit()->text(), "生成完毕 -> " + name + "，图片中未识别到二维码");
     QVERIFY(QFile::exists(Poster(name + ".jpg")));
     // Nothing outside the room changes, and no ink reaches its edges, where it would touch the
     // header's texts.
@@ -558,7 +503,8 @@ class PosterGenerationTest : public QObject {
     QByteArray earlier;
     if (earlierPoster) {
       Generate(window);
-      QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备1元，图片中没有二维码"));
+      QCOMPARE(window.statusEdit()->text(),
+               QString("生成完毕 -> 1号设备1元，图片中未识别到二维码"));
       earlier = ReadAll(Poster("1号设备1元.jpg"));
       QVERIFY(!earlier.isEmpty());
     }
@@ -597,7 +543,9 @@ class PosterGenerationTest : public QObject {
     Generate(window);
     answers << Poster("1号设备10元.jpg");
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
-    QCOMPARE(window.statusEdit()->text(), QString("已载入 1号设备10元.jpg"));
+    // The built-in picture has no code, nor has its poster: said as it loads.
+    QCOMPARE(window.statusEdit()->text(), QString("已载入 1号设备10元.jpg，图片中未识别到二维码"));
+    QCOMPARE(window.status().kind, StatusKind::Warning);
     QVERIFY(window.baseBox()->hasPicture());
   }
 
@@ -611,7 +559,7 @@ class PosterGenerationTest : public QObject {
         << QRectF(400, 20, 220, 220) << "生成完毕 -> 1号设备10元";
     QTest::newRow("code under the caption")
         << QRectF(480, 1250, 180, 180) << "生成完毕 -> 1号设备10元";
-    QTest::newRow("no code") << QRectF() << "生成完毕 -> 1号设备10元，图片中没有二维码";
+    QTest::newRow("no code") << QRectF() << "生成完毕 -> 1号设备10元，图片中未识别到二维码";
   }
   void posterIsCheckedForTheQrCodeOfThePicture() {
     QFETCH(QRectF, symbol);
@@ -709,7 +657,7 @@ class PosterGenerationTest : public QObject {
     QCOMPARE(window.statusEdit()->text(), lost);
     QVERIFY(ClickAndWait(window, window.loadPictureButton()));
     Generate(window);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中未识别到二维码"));
   }
 
   // 生成图片 pressed while a picture loads makes the poster of that picture once it is in,
@@ -730,7 +678,7 @@ class PosterGenerationTest : public QObject {
     work->release();
     QVERIFY(WaitUntilIdle(window));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备25元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备25元，图片中未识别到二维码"));
     const QImage poster = QImage(Poster("1号设备25元.jpg")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(qBlue(poster.pixel(200, 500)) > 240 && qRed(poster.pixel(200, 500)) < 15);
     QVERIFY(!QFile::exists(Poster("1号设备30元.jpg")));
@@ -746,10 +694,11 @@ class PosterGenerationTest : public QObject {
   void generateDuringAFailingLoadMakesNoPoster_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("status");
+    // The failure, then that the poster ordered on it was not made.
     QTest::newRow("not a picture") << "notes.txt"
-                                   << "载入失败 -> notes.txt，无法识别为图片";
+                                   << "载入失败 -> notes.txt，无法识别为图片，海报未生成";
     QTest::newRow("paying code") << "付款码.png"
-                                 << "载入失败 -> 付款码.png，" + kPayingRefusal;
+                                 << "载入失败 -> 付款码.png，" + kPayingRefusal + "，海报未生成";
   }
   void generateDuringAFailingLoadMakesNoPoster() {
     QFETCH(QString, name);
@@ -953,34 +902,77 @@ class PosterGenerationTest : public QObject {
     QToolTip::hideText();
   }
 
-  // A message longer than the box shows its start, where its kind is; a new picture takes the
-  // last poster's message away.
-  void statusLineShowsItsKindAndTheNewPicture() {
+  // A line longer than the box shows the words that matter: a warning's or a failure's reason,
+  // where the line ends, all of it when it fits the box; a line without one, its start. A load
+  // says at once what the picture's codes make of its posters.
+  void statusLineShowsItsReason_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("shown");  // what the box must show whole, by its font's metrics
+    QTest::addColumn<StatusKind>("kind");
+    QTest::newRow("poster warned of") << QStringList{"amount 12345", "generate"}
+                                      << "生成完毕 -> 1号设备12345元，图片中未识别到二维码"
+                                      << "图片中未识别到二维码" << StatusKind::Warning;
+    QTest::newRow("poster failed") << QStringList{"amount 1/", "generate"}
+                                   << "生成失败 -> 1号设备1/元，金额含有文件名不允许的字符 /"
+                                   << "不允许的字符 /" << StatusKind::Failure;
+    QTest::newRow("picture warned of") << QStringList{"load 群二维码图片.png"}
+                                       << "已载入 群二维码图片.png，图片中是群二维码，不是收款码"
+                                       << "不是收款码" << StatusKind::Warning;
+    QTest::newRow("poster written") << QStringList{"load 收款码.png", "amount 12345.67", "generate"}
+                                    << "生成完毕 -> 1号设备12345.67元"
+                                    << "生成完毕 ->" << StatusKind::Done;
+    QTest::newRow("picture loaded")
+        << QStringList{"load 我的微信收款码海报底图.png"} << "已载入 我的微信收款码海报底图.png"
+        << "已载入 我的" << StatusKind::Done;
+  }
+  void statusLineShowsItsReason() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, status);
+    QFETCH(QString, shown);
+    QFETCH(StatusKind, kind);
     QTemporaryDir dir;
-    QStringList answers = {dir.filePath("新图.png")};
-    QVERIFY(test::GreenPicture(QSize(300, 400)).save(answers.first(), "PNG"));
+    QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers));
     QVERIFY(ShowAndWaitForExposure(window));
-    TypeAmount(window, "1/2");
-    Generate(window);
-    QLineEdit* status = window.statusEdit();
-    QCOMPARE(status->text(), QString("生成失败 -> 1号设备1/2元，金额含有文件名不允许的字符 /"));
-    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) > status->width());
-    // The same box holding only the start of the message shows it where the message does.
-    QLineEdit start;
-    start.setFont(status->font());
-    start.setPalette(status->palette());
-    start.resize(status->size());
-    start.setText("生成失败 -> 1号");
-    const int kind = status->fontMetrics().horizontalAdvance("生成失败 -> 1") + 4;
-    QCOMPARE(Paint(status).copy(0, 0, kind, status->height()),
-             Paint(&start).copy(0, 0, kind, status->height()));
-
-    QVERIFY(ClickAndWait(window, window.loadPictureButton()));
-    QCOMPARE(status->text(), QString("已载入 新图.png"));
-    QCOMPARE(window.status().kind, StatusKind::Done);
-    Generate(window);
-    QCOMPARE(status->text(), QString("生成失败 -> 1号设备1/2元，金额含有文件名不允许的字符 /"));
+    for (const QString& step : steps) {
+      const QString argument = step.section(' ', 1);
+      if (step.startsWith("amount")) TypeAmount(window, argument);
+      if (step == "generate") Generate(window);
+      if (step.startsWith("load")) {
+        QImage picture = test::GreenPicture(QSize(1242, 1678));
+        test::DrawQrCode(picture, argument.startsWith("群") ? kGroupCard : kWeChatCode,
+                         QRectF(340, 580, 560, 560));
+        answers << dir.filePath(argument);
+        QVERIFY(picture.save(answers.last(), "PNG"));
+        QVERIFY(ClickAndWait(window, window.loadPictureButton()));
+        QTRY_VERIFY_WITH_TIMEOUT(window.readyForPoster(), 30'000);
+      }
+    }
+    QLineEdit* line = window.statusEdit();
+    QCOMPARE(line->text(), status);
+    QCOMPARE(window.status().kind, kind);
+    const QFontMetrics metrics = line->fontMetrics();
+    QVERIFY2(metrics.horizontalAdvance(status) > line->width(), "the line fits the box whole");
+    // Laid out as painted: where the cursor stands and where the text's characters fall.
+    Paint(line);
+    // The cursor stands in the middle of the rectangle Qt gives for it.
+    const int cursorX =
+        qRound(QRectF(line->inputMethodQuery(Qt::ImCursorRectangle).toRect()).center().x());
+    const int textX = cursorX - metrics.horizontalAdvance(status.left(line->cursorPosition()));
+    const qsizetype at = status.indexOf(shown);
+    QVERIFY(at >= 0);
+    const int left = textX + metrics.horizontalAdvance(status.left(at));
+    const int right = textX + metrics.horizontalAdvance(status.left(at + shown.size()));
+    // Inside the frame and the margin the box keeps clear of text.
+    const int inset = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) + 2;
+    const QRect visible = line->contentsRect().adjusted(inset, 0, -inset, 0);
+    QVERIFY2(left >= visible.left() && right <= visible.right() + 1,
+             qPrintable(QString("%1 to %2 outside %3 to %4")
+                            .arg(left)
+                            .arg(right)
+                            .arg(visible.left())
+                            .arg(visible.right())));
   }
 
   // Through the desktop's own shell: the folder first, made when missing, then the poster
@@ -1019,7 +1011,7 @@ class PosterGenerationTest : public QObject {
     QTest::newRow("no poster yet, no desktop folder")
         << false << QStringList{} << QStringList{folder} << "";
     QTest::newRow("poster made") << true << QStringList{} << QStringList{folder, file}
-                                 << "生成完毕 -> 1号设备10元，图片中没有二维码";
+                                 << "生成完毕 -> 1号设备10元，图片中未识别到二维码";
     QTest::newRow("folder refused") << true << QStringList{folder} << QStringList{folder, file}
                                     << "预览失败 -> 1号设备10元，无法打开文件夹";
     QTest::newRow("poster refused") << true << QStringList{file} << QStringList{folder, file}

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +76,23 @@ Difference Compare(const QImage& a, const QImage& b) {
   d.mean = sum / (3.0 * x.width() * x.height());
   return d;
 }
+
+// Records the file of every poster drag, as its drag ends and Qt lets go of it.
+class DragWatch : public QObject {
+ public:
+  explicit DragWatch(QStringList* files) : files_(files) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DeferredDelete) {
+      if (const auto* drag = qobject_cast<QDrag*>(watched); drag && drag->mimeData()) {
+        for (const QUrl& url : drag->mimeData()->urls()) files_->append(url.fileName());
+      }
+    }
+    return false;
+  }
+
+ private:
+  QStringList* files_;
+};
 
 }  // namespace
 
@@ -202,13 +220,50 @@ class PosterHandOffTest : public QObject {
                         from + QPoint(QApplication::startDragDistance() + 4, 0));
     held->release();
     QVERIFY(WaitUntilIdle(window));
-    QCOMPARE(window.statusEdit()->text(), kDone + "1号设备10元，图片中没有二维码");
+    QCOMPARE(window.statusEdit()->text(), kDone + "1号设备10元，图片中未识别到二维码");
     QVERIFY(QFile::exists(Poster("10")));
 
     // A press without a move is a click: nothing more is written.
     QTest::mouseClick(poster, Qt::LeftButton, Qt::NoModifier, from);
     QCOMPARE(held->arrived().size(), 1);
     QFile::remove(Poster("10"));
+  }
+
+  // A second drag begun before the first one's poster is written carries its own poster, not
+  // the first: each press drags out only what it ordered.
+  void aDragCarriesThePosterOfItsOwnPress() {
+    auto held = std::make_shared<HeldWrites>();
+    QStringList answers;
+    MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
+                      std::make_shared<DecodingPictureWork>(), std::make_unique<DesktopShell>(),
+                      held->write());
+    const auto release = qScopeGuard([held] { held->release(); });
+    QVERIFY(ShowAndWaitForActivation(window));
+    // Every drag begun, by the file it carries, seen before the drag is let go.
+    QStringList dragged;
+    DragWatch watch(&dragged);
+    qApp->installEventFilter(&watch);
+    QWindow* handle = window.windowHandle();
+    const QPoint from = window.baseBox()->mapTo(&window, QPoint(190, 250));
+    const QPoint to = from + QPoint(QApplication::startDragDistance() + 4, 0);
+
+    TypeAmount(window, "11");
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(handle, to);
+    QTRY_COMPARE(held->arrived(), QStringList{"1号设备11元.jpg"});
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
+    TypeAmount(window, "12");
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(handle, to);
+    QVERIFY(window.busy());
+    held->release();
+    QTRY_VERIFY_WITH_TIMEOUT(!dragged.isEmpty(), 60'000);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(QTest::qWaitFor([&window] { return !window.busy(); }, 60'000));
+    QCoreApplication::processEvents();
+    QCOMPARE(dragged, QStringList{"1号设备12元.jpg"});
+    QFile::remove(Poster("11"));
+    QFile::remove(Poster("12"));
   }
 
   // The drag offers the file and the image as written; the window refuses it, but takes the

@@ -206,7 +206,7 @@ class PosterQrAgreementTest : public QObject {
     if (!weChat) QVERIFY2(!note.isEmpty(), qPrintable("silent on a code WeChat misses: " + seen));
     if (weChat && zbar) {
       QVERIFY2(!note.contains(QStringLiteral("无法识别")) &&
-                   !note.contains(QStringLiteral("没有二维码")),
+                   !note.contains(QStringLiteral("未识别到二维码")),
                qPrintable("a readable code called lost: " + seen));
     }
     if (note == PosterQrNote(PosterQrVerdict::TooSmall)) {

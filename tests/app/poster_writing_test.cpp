@@ -94,7 +94,7 @@ class PosterWritingTest : public QObject {
 
     held.held->release();
     QVERIFY(WaitUntilIdle(window));
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备10元，图片中未识别到二维码"));
     QVERIFY(QFile::exists(Poster("1号设备10元.jpg")));
     QVERIFY(!QFile::exists(Poster("1号设备25元.jpg")));
   }
@@ -116,7 +116,7 @@ class PosterWritingTest : public QObject {
     QVERIFY(WaitUntilIdle(window));
     QCOMPARE(held.held->arrived(),
              (QStringList{"1号设备1元.jpg", "1号设备2元.jpg", "1号设备3元.jpg", "1号设备1元.jpg"}));
-    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备1元，图片中没有二维码"));
+    QCOMPARE(window.statusEdit()->text(), QString("生成完毕 -> 1号设备1元，图片中未识别到二维码"));
     for (const QString& amount : amounts)
       QVERIFY(QFile::exists(Poster("1号设备" + amount + "元.jpg")));
     // No temporary file is left beside them.

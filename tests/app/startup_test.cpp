@@ -277,7 +277,7 @@ TEST(StartProgram, LoadsThePictureItIsStartedWith) {
   QFile file(seenPath);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(file.readAll()),
-            QString("已载入 收款码.png，其余 1 个参数已忽略\nblue\nmoved"));
+            QString("已载入 收款码.png，其余 1 个参数已忽略，图片中未识别到二维码\nblue\nmoved"));
 }
 
 // Set by the work below once it is stuck.
@@ -315,15 +315,14 @@ class AnswersOnce : public FileChooser {
   QString path_;
 };
 
-// Loads a picture, asks for a poster while it loads, and closes the window once the work is
-// stuck.
-void LoadGenerateAndCloseSoon() {
+// Loads a picture and closes the window once the work is stuck: no poster is owed, so nothing
+// waits for the work.
+void LoadAndCloseSoon() {
   QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* window = qobject_cast<MainWindow*>(widget);
       if (window == nullptr || !window->isVisible()) continue;
       window->loadPictureButton()->click();
-      window->generateButton()->click();
       auto* stuck = new QTimer(window);
       QObject::connect(stuck, &QTimer::timeout, window, [window] {
         if (workStuck) window->close();
@@ -351,7 +350,7 @@ TEST_P(ClosingDuringWork, EndsWithZeroAtOnce) {
   ASSERT_TRUE(image.save(picture, "PNG"));
   EXPECT_EXIT(
       {
-        qAddPreRoutine(LoadGenerateAndCloseSoon);
+        qAddPreRoutine(LoadAndCloseSoon);
         StartWithoutArguments(WindowWithWork(picture, inDecode));
       },
       ::testing::ExitedWithCode(0), "");

@@ -100,9 +100,9 @@ class BatchProcessTest : public QObject {
     QTest::addColumn<QString>("picture");  // "": the built-in one
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("built-in picture") << "" << 3 << "图片中没有二维码";
+    QTest::newRow("built-in picture") << "" << 3 << "图片中未识别到二维码";
     QTest::newRow("PNG with a QR code") << "qr" << 0 << "";
-    QTest::newRow("JPEG photo") << "photo" << 3 << "图片中没有二维码";
+    QTest::newRow("JPEG photo") << "photo" << 3 << "图片中未识别到二维码";
   }
   void postersAreTheWindowsByteForByte() {
     QFETCH(QString, picture);
@@ -226,7 +226,7 @@ class BatchProcessTest : public QObject {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(FilesBelow(work.path()), QStringList({"1号设备10元.jpg", "2号设备10元.jpg"}));
     QVERIFY(run.out.startsWith("已生成 2 张海报（共 4 张）"));
-    QVERIFY(run.out.contains("2号设备10元.jpg：图片中没有二维码"));
+    QVERIFY(run.out.contains("2号设备10元.jpg：图片中未识别到二维码"));
     QVERIFY(run.out.contains("2号设备1/2元：金额含有文件名不允许的字符 /"));
     QVERIFY(run.out.contains("1号设备1/2元：金额含有文件名不允许的字符 /"));
   }
@@ -632,7 +632,7 @@ class BatchProcessTest : public QObject {
     QCOMPARE(progress.size(), 4);
     for (int i = 0; i < progress.size(); ++i) {
       QVERIFY2(progress[i].startsWith(QString("[%1/4] ").arg(i + 1)), qPrintable(shown));
-      QVERIFY2(progress[i].endsWith("元.jpg 警告：图片中没有二维码"), qPrintable(shown));
+      QVERIFY2(progress[i].endsWith("元.jpg 警告：图片中未识别到二维码"), qPrintable(shown));
       progress[i] = progress[i].section(u' ', 1, 1);
     }
     progress.sort();

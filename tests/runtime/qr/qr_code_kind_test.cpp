@@ -30,7 +30,22 @@ constexpr KindCase kKindCases[] = {
     {"HTTPS://PAYAPP.WEIXIN.QQ.COM/qr/AbC", kPay, "微信收款码"},
     {"wxp:/f2f0", kUnknown, ""},
     {"weixin://wxpayx/", kUnknown, ""},
+    // Its host is read as a web address's: any port, with or without a path, but the host
+    // whole and no user part before it.
+    {"https://payapp.weixin.qq.com:8443/qr/AbC", kPay, "微信收款码"},
+    {"https://payapp.weixin.qq.com", kPay, "微信收款码"},
+    {"https://payapp.weixin.qq.com/", kPay, "微信收款码"},
+    {"https://payapp.weixin.qq.com?t=1", kPay, "微信收款码"},
+    {"http://PayApp.Weixin.QQ.com:80", kPay, "微信收款码"},
     {"https://payapp.weixin.qq.com.example.com/qr", kUnknown, ""},
+    {"https://payapp.weixin.qq.com.example.cn", kUnknown, ""},
+    {"https://xpayapp.weixin.qq.com/qr", kUnknown, ""},
+    {"https://user@payapp.weixin.qq.com/qr", kUnknown, ""},
+    {"https://user:pw@payapp.weixin.qq.com/qr", kUnknown, ""},
+    {"https://payapp.weixin.qq.com@example.cn/qr", kUnknown, ""},
+    {"https://payapp.weixin.qq.com:port/qr", kUnknown, ""},
+    {"https:payapp.weixin.qq.com/qr", kUnknown, ""},
+    {"https:///payapp.weixin.qq.com/qr", kUnknown, ""},
     // Other apps' collection codes; Alipay writes its codes in capitals.
     {"https://qr.alipay.com/fkx17283ngcxtf2sbzjyae4", kOther, "支付宝收款码"},
     {"HTTPS://QR.ALIPAY.COM/FKX17283NGCXTF2SBZJYAE4", kOther, "支付宝收款码"},
@@ -67,12 +82,23 @@ constexpr KindCase kKindCases[] = {
     {"6212345678901234567", kMaybe, "付款码"},
     {"123456789012345", kUnknown, ""},
     {"1234567890123456789012345", kUnknown, ""},
-    {"13456789012345678 ", kUnknown, ""},
+    // Spaces, line breaks and a byte-order mark around a code class it as without them.
+    {" 134567890123456789\n", kPaying, "微信付款码"},
+    {"\xEF\xBB\xBF"
+     "134567890123456789",
+     kPaying, "微信付款码"},
+    {"\t2812345678901234\r\n", kPaying, "支付宝付款码"},
+    {"13456789012345678 ", kMaybe, "付款码"},
+    {"\xEF\xBB\xBF wxp://f2f0k3Yx0lYgR1Cq9nJ2uXz7aQw\n", kPay, "微信收款码"},
+    {"  https://payapp.weixin.qq.com/qr/AbC\r\n", kPay, "微信收款码"},
+    {"\nhttps://qr.alipay.com/fkx1 ", kOther, "支付宝收款码"},
+    {"1345678901 23456789", kUnknown, ""},                   // a space inside is part of the text
     {"１３４５６７８９０１２３４５６７８９", kUnknown, ""},  // full-width digits are no payload
     // No URL is ever refused, whatever digits it carries.
     {"https://example.com/134567890123456789", kUnknown, ""},
     {"134567890123456789://x", kUnknown, ""},
     {"", kUnknown, ""},
+    {" \n", kUnknown, ""},
     {"BEGIN:VCARD", kUnknown, ""},
 };
 
