@@ -15,7 +15,7 @@ const QString kNoPrintPicture = QStringLiteral("无法生成打印尺寸的图�
 
 LoadedBackdrop LoadBackdrop(const QString& picture, std::optional<PrintPictureScale> print) {
   LoadedBackdrop loaded;
-  PosterSession session(std::make_shared<DecodingPictureWork>(), print);
+  PosterSession session(std::make_shared<DecodingLoadSteps>(), print);
   // The picture loads on the loader's thread while the built-in pictures are made here.
   if (!picture.isEmpty()) session.load(picture);
   loaded.failure = session.showBuiltinPictures(picture.isEmpty());

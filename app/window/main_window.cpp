@@ -51,7 +51,7 @@ QPoint CentredPosition(const QSize& outer) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
-                       std::shared_ptr<PictureWork> pictureWork, std::unique_ptr<Shell> shell,
+                       std::shared_ptr<PictureLoadSteps> loadSteps, std::unique_ptr<Shell> shell,
                        PosterFileWrite writePoster)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -59,7 +59,7 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> fileChooser,
                            Qt::MSWindowsFixedSizeDialogHint),
       fileChooser_(std::move(fileChooser)),
       shell_(std::move(shell)),
-      session_(new PosterSession(std::move(pictureWork), std::nullopt, this)),
+      session_(new PosterSession(std::move(loadSteps), std::nullopt, this)),
       writer_(std::make_unique<PosterWriter>(std::move(writePoster))) {
   const WindowDescription& description = MainWindowDescription();
   setWindowTitle(QString::fromUtf8(description.caption));

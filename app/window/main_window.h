@@ -10,7 +10,7 @@
 #include "app/handoff/preview_poster.h"
 #include "file_chooser.h"
 #include "poster/layout/control_description.h"
-#include "poster/model/picture_work.h"
+#include "poster/model/picture_load_steps.h"
 #include "poster/model/poster_model.h"
 #include "poster/output/generate_poster.h"
 #include "poster/session/poster_session.h"
@@ -36,7 +36,7 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(
       std::unique_ptr<FileChooser> fileChooser = std::make_unique<DialogFileChooser>(),
-      std::shared_ptr<PictureWork> pictureWork = std::make_shared<DecodingPictureWork>(),
+      std::shared_ptr<PictureLoadSteps> loadSteps = std::make_shared<DecodingLoadSteps>(),
       std::unique_ptr<Shell> shell = std::make_unique<DesktopShell>(),
       PosterFileWrite writePoster = WriteFileAtomically);
   ~MainWindow() override;

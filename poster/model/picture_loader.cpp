@@ -49,7 +49,7 @@ struct PictureLoader::Shared {
     PreparedPicture shown;
   };
 
-  std::shared_ptr<PictureWork> work;
+  std::shared_ptr<PictureLoadSteps> work;
   CodeClearance clearance;
   QColor background;
   QSize qrSearchBox;
@@ -289,7 +289,7 @@ void PictureLoader::Shared::Loop(const std::shared_ptr<Shared>& shared) {
   }
 }
 
-PictureLoader::PictureLoader(std::shared_ptr<PictureWork> work, const PosterLayout& layout,
+PictureLoader::PictureLoader(std::shared_ptr<PictureLoadSteps> work, const PosterLayout& layout,
                              QObject* parent)
     : QObject(parent), shared_(std::make_shared<Shared>()) {
   shared_->work = std::move(work);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "picture_work.h"
+#include "picture_load_steps.h"
 #include "poster/layout/poster_layout.h"
 #include "poster/picture/picture_preparation.h"
 #include "poster/rules/picture_treatment.h"
@@ -55,7 +55,7 @@ class PictureLoader : public QObject {
   Q_OBJECT
  public:
   // Pictures are made ready for the base picture of `layout`.
-  PictureLoader(std::shared_ptr<PictureWork> work, const PosterLayout& layout,
+  PictureLoader(std::shared_ptr<PictureLoadSteps> work, const PosterLayout& layout,
                 QObject* parent = nullptr);
   ~PictureLoader() override;
 

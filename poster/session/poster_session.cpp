@@ -8,7 +8,7 @@
 
 namespace plakora {
 
-PosterSession::PosterSession(std::shared_ptr<PictureWork> work,
+PosterSession::PosterSession(std::shared_ptr<PictureLoadSteps> work,
                              std::optional<PrintPictureScale> print, QObject* parent)
     : QObject(parent), print_(print), codes_(JudgePictureCodes({})) {
   backdrop_.layout = MakePosterLayout();

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "poster/model/picture_load_steps.h"
 #include "poster/model/picture_loader.h"
-#include "poster/model/picture_work.h"
 #include "poster/model/poster_model.h"
 #include "poster_order.h"
 #include "runtime/qr/picture_codes.h"
@@ -30,7 +30,7 @@ class PosterSession : public QObject {
   Q_OBJECT
  public:
   // Loads pictures with `work`, also at `print`'s scale when given.
-  explicit PosterSession(std::shared_ptr<PictureWork> work,
+  explicit PosterSession(std::shared_ptr<PictureLoadSteps> work,
                          std::optional<PrintPictureScale> print = std::nullopt,
                          QObject* parent = nullptr);
 

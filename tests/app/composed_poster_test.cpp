@@ -95,7 +95,7 @@ ModuleCheck CheckModules(const QImage& poster, const std::array<QPointF, 4>& c, 
 }
 
 // Fails every read-back of a composition, as a reader that misses it would.
-class CompositionUnread : public DecodingPictureWork {
+class CompositionUnread : public DecodingLoadSteps {
  public:
   PosterQrVerdict checkDrawnCodes(const QImage&, const QStringList&) override {
     return PosterQrVerdict::Unreadable;

@@ -6,13 +6,13 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "poster/model/picture_work.h"
+#include "poster/model/picture_load_steps.h"
 
 namespace plakora::test {
 
 // Picture work that holds every decode until the test lets it go, cancelled by a newer load or
 // not: two decodes the window let overlap would be held at once. Counts what it saw.
-class GatedWork : public PictureWork {
+class GatedWork : public PictureLoadSteps {
  public:
   PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
                                 const std::atomic<bool>& cancelled) override {
@@ -32,7 +32,7 @@ class GatedWork : public PictureWork {
     return PreparePicture(bytes, PictureMode::Stretched, boxSize, background);
   }
   PictureQrCodes readQrCodes(const ByteBuffer& bytes, QSize searchBox) override {
-    return DecodingPictureWork().readQrCodes(bytes, searchBox);
+    return DecodingLoadSteps().readQrCodes(bytes, searchBox);
   }
   void release() {
     std::lock_guard lock(mutex_);

@@ -94,7 +94,7 @@ TEST_F(OutOfMemory, OnAWorkerThreadThatDoesNotCatchItIsReportedByTheGuiThread) {
 }
 
 // Decoding runs out of memory on the window's loading thread.
-class HungryWork : public PictureWork {
+class HungryWork : public PictureLoadSteps {
  public:
   PreparedPicture prepareForBox(const ByteBuffer&, QSize, const QColor&,
                                 const std::atomic<bool>&) override {

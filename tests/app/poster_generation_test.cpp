@@ -34,7 +34,7 @@
 #include "app/controls/transparent_label.h"
 #include "app/window/main_window.h"
 #include "app_test_support.h"
-#include "gated_picture_work.h"
+#include "gated_picture_load_steps.h"
 #include "runtime/files/file_error_reason.h"
 #include "runtime/platform/shell_open.h"
 #include "runtime/qr/find_qr_codes.h"
@@ -491,8 +491,8 @@ class PosterGenerationTest : public QObject {
     }
     if (injected) qInfo("no tmpfs (%s): the full disk is injected", qPrintable(disk.failure()));
     const auto diskFull = std::make_shared<std::atomic<bool>>(false);
-    MainWindow window(std::make_unique<DialogFileChooser>(),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<DesktopShell>(),
+    MainWindow window(std::make_unique<DialogFileChooser>(), std::make_shared<DecodingLoadSteps>(),
+                      std::make_unique<DesktopShell>(),
                       [diskFull](const QString& path, ByteView bytes) {
                         if (*diskFull)
                           return FileWriteResult{FileErrorReason(QFileDevice::ResourceError)};
@@ -1031,7 +1031,7 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(),
+                      std::make_shared<DecodingLoadSteps>(),
                       std::make_unique<RecordingShell>(&opened, refused));
     QVERIFY(ShowAndWaitForExposure(window));
     if (generated) Generate(window);
@@ -1049,7 +1049,7 @@ class PosterGenerationTest : public QObject {
     QStringList opened;
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(),
+                      std::make_shared<DecodingLoadSteps>(),
                       std::make_unique<RecordingShell>(&opened, QStringList{}));
     QVERIFY(ShowAndWaitForExposure(window));
     QTest::mouseClick(window.previewButton(), Qt::LeftButton);

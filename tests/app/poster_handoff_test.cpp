@@ -206,7 +206,7 @@ class PosterHandOffTest : public QObject {
     auto held = std::make_shared<HeldWrites>();
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<DesktopShell>(),
+                      std::make_shared<DecodingLoadSteps>(), std::make_unique<DesktopShell>(),
                       held->write());
     const auto release = qScopeGuard([held] { held->release(); });
     QVERIFY(ShowAndWaitForActivation(window));
@@ -235,7 +235,7 @@ class PosterHandOffTest : public QObject {
     auto held = std::make_shared<HeldWrites>();
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
-                      std::make_shared<DecodingPictureWork>(), std::make_unique<DesktopShell>(),
+                      std::make_shared<DecodingLoadSteps>(), std::make_unique<DesktopShell>(),
                       held->write());
     const auto release = qScopeGuard([held] { held->release(); });
     QVERIFY(ShowAndWaitForActivation(window));

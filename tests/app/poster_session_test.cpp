@@ -78,7 +78,7 @@ class PosterSessionTest : public QObject {
     QFETCH(QString, nextFailure);
     QFETCH(QStringList, amounts);
     QFETCH(QList<QColor>, pictures);
-    PosterSession session(std::make_shared<DecodingPictureWork>());
+    PosterSession session(std::make_shared<DecodingLoadSteps>());
     QVERIFY(session.showBuiltinPictures().isEmpty());
     QSignalSpy ready(&session, &PosterSession::posterReady);
     bool nextLoaded = false;
@@ -107,7 +107,7 @@ class PosterSessionTest : public QObject {
 
   // Ordered during a load, a poster waits for that load's picture; a failed load drops it.
   void anOrderDuringALoadWaitsForItsPicture() {
-    PosterSession session(std::make_shared<DecodingPictureWork>());
+    PosterSession session(std::make_shared<DecodingLoadSteps>());
     QVERIFY(session.showBuiltinPictures().isEmpty());
     QSignalSpy ready(&session, &PosterSession::posterReady);
     session.loadBytes("blue.png", PngOf(Qt::blue));

@@ -54,7 +54,7 @@ class RecordingShell : public Shell {
 struct HeldWindow {
   explicit HeldWindow(QStringList* opened = nullptr)
       : window(std::make_unique<ScriptedFileChooser>(&answers),
-               std::make_shared<DecodingPictureWork>(),
+               std::make_shared<DecodingLoadSteps>(),
                opened != nullptr ? std::unique_ptr<Shell>(std::make_unique<RecordingShell>(opened))
                                  : std::make_unique<DesktopShell>(),
                held->write()) {}

@@ -34,7 +34,7 @@ const QString kCode = QStringLiteral("wxp://f2f0replacedload");
 
 // Picture work that holds the first placement decode until the test lets it go, and tells
 // whether a newer load stopped that placement meanwhile.
-class HeldPlacementWork : public DecodingPictureWork {
+class HeldPlacementWork : public DecodingLoadSteps {
  public:
   QImage decodeForPlacement(const ByteBuffer& bytes, QSize size,
                             const std::atomic<bool>& stopped) override {
@@ -47,7 +47,7 @@ class HeldPlacementWork : public DecodingPictureWork {
         held_ = nullptr;
       }
     }
-    return DecodingPictureWork::decodeForPlacement(bytes, size, stopped);
+    return DecodingLoadSteps::decodeForPlacement(bytes, size, stopped);
   }
   void release() {
     std::lock_guard lock(mutex_);

@@ -285,7 +285,7 @@ std::atomic<bool> workStuck = false;
 
 // Picture work that never ends: a decoder stuck in a damaged file, or a QR search that does
 // not come back. Neither may keep a closed window's process alive.
-class NeverEndingWork : public PictureWork {
+class NeverEndingWork : public PictureLoadSteps {
  public:
   explicit NeverEndingWork(bool inDecode) : inDecode_(inDecode) {}
   PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
@@ -409,7 +409,7 @@ TEST(StartProgram, ClosingDuringAPosterWriteFinishesIt) {
         StartWithoutArguments([] {
           auto write = std::make_shared<WriteDuringClose>();
           return std::make_unique<MainWindow>(
-              std::make_unique<AnswersOnce>(QString()), std::make_shared<DecodingPictureWork>(),
+              std::make_unique<AnswersOnce>(QString()), std::make_shared<DecodingLoadSteps>(),
               std::make_unique<DesktopShell>(),
               [write](const QString& path, ByteView bytes) { return write->write(path, bytes); });
         });

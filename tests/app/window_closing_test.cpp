@@ -15,7 +15,7 @@
 
 #include "app/window/main_window.h"
 #include "app_test_support.h"
-#include "gated_picture_work.h"
+#include "gated_picture_load_steps.h"
 #include "held_writes.h"
 #include "poster/output/poster_names.h"
 #include "runtime/files/write_file_atomically.h"
@@ -40,8 +40,9 @@ QString SolidPng(const QTemporaryDir& dir, const QString& name) {
 
 // A window whose loads `work` holds back and whose poster writes `writes` holds back.
 struct HeldWindow {
-  explicit HeldWindow(std::shared_ptr<PictureWork> work = std::make_shared<DecodingPictureWork>(),
-                      PosterFileWrite write = {})
+  explicit HeldWindow(
+      std::shared_ptr<PictureLoadSteps> work = std::make_shared<DecodingLoadSteps>(),
+      PosterFileWrite write = {})
       : window(std::make_unique<ScriptedFileChooser>(&answers), std::move(work),
                std::make_unique<DesktopShell>(), write ? std::move(write) : writes->write()) {}
   ~HeldWindow() { writes->release(); }
@@ -143,7 +144,7 @@ class WindowClosingTest : public QObject {
   // the posters around it are written, and the next Escape closes.
   void aWriteFailingWhileClosingKeepsTheWindow() {
     auto writes = std::make_shared<HeldWrites>();
-    HeldWindow held(std::make_shared<DecodingPictureWork>(),
+    HeldWindow held(std::make_shared<DecodingLoadSteps>(),
                     writes->write([](const QString& path, ByteView bytes) {
                       if (path.endsWith("12元.jpg")) return FileWriteResult{"磁盘已满"};
                       return WriteFileAtomically(path, bytes);

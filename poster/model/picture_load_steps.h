@@ -14,9 +14,9 @@ namespace plakora {
 
 // What loading a picture does off the GUI thread, behind an interface so that tests can make
 // it slow or never end.
-class PictureWork {
+class PictureLoadSteps {
  public:
-  virtual ~PictureWork() = default;
+  virtual ~PictureLoadSteps() = default;
   // The picture made ready for the base box; `cancelled` is set when a newer load replaces it.
   virtual PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize,
                                         const QColor& background,
@@ -31,7 +31,7 @@ class PictureWork {
                                     const std::atomic<bool>& stopped);
 };
 
-class DecodingPictureWork : public PictureWork {
+class DecodingLoadSteps : public PictureLoadSteps {
  public:
   PreparedPicture prepareForBox(const ByteBuffer& bytes, QSize boxSize, const QColor& background,
                                 const std::atomic<bool>& cancelled) override;
