@@ -2,24 +2,11 @@
 #include "caption_contrast.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "contrast_with_white.h"
+
 namespace plakora {
-namespace {
-
-// sRGB's piecewise curve, as WCAG 2 defines relative luminance.
-double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double RelativeLuminance(QRgb pixel) {
-  return 0.2126 * Linear(qRed(pixel)) + 0.7152 * Linear(qGreen(pixel)) +
-         0.0722 * Linear(qBlue(pixel));
-}
-
-}  // namespace
 
 double WhiteCaptionContrast(const QImage& picture, QRect area) {
   area &= picture.rect();

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "contrast_with_white.h"
+
 namespace plakora {
 namespace {
 
@@ -123,17 +125,6 @@ QRgb ToRgb(const Rgb& colour) {
   const auto channel = [](double value) { return int(std::lround(std::clamp(value, 0.0, 255.0))); };
   return qRgb(channel(colour.r), channel(colour.g), channel(colour.b));
 }
-
-double Luminance(QRgb colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-         0.0722 * linear(qBlue(colour));
-}
-
-double ContrastWithWhite(QRgb colour) { return 1.05 / (Luminance(colour) + 0.05); }
 
 // What the picture shows of the code's grid: its ink, and which modules are no modules.
 struct PictureGrid {

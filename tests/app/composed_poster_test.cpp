@@ -55,20 +55,11 @@ double OffBlend(QRgb pixel, QColor from, QColor to) {
   return std::hypot(p[0] - along * d[0], p[1] - along * d[1], p[2] - along * d[2]);
 }
 
-double Luminance(QRgb colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-         0.0722 * linear(qBlue(colour));
-}
-
 // The poster's modules, read at their middles from the corners the reader found, against the
 // encoder's own matrix for the text; `skipMiddle` modules around the centre are an avatar's.
 struct ModuleCheck {
   int off = 0;
-  double darkLuminance = 0;  // the mean of the dark modules' middles
+  QRgb dark = 0;  // the mean of the dark modules' middles
 };
 ModuleCheck CheckModules(const QImage& poster, const std::array<QPointF, 4>& c, int skipMiddle) {
   ModuleCheck check;
@@ -76,6 +67,7 @@ ModuleCheck CheckModules(const QImage& poster, const std::array<QPointF, 4>& c, 
   const double module = Side(c[0], c[1]) / n;
   const int middle = n / 2;
   int darks = 0;
+  double red = 0, green = 0, blue = 0;
   for (int row = 0; row < n; ++row) {
     for (int column = 0; column < n; ++column) {
       if (std::abs(row - middle) <= skipMiddle && std::abs(column - middle) <= skipMiddle) {
@@ -85,12 +77,14 @@ ModuleCheck CheckModules(const QImage& poster, const std::array<QPointF, 4>& c, 
       const bool dark = qGray(pixel) < 128;
       if (dark != kMatrix.isDark(column, row)) ++check.off;
       if (dark) {
-        check.darkLuminance += Luminance(pixel);
+        red += qRed(pixel);
+        green += qGreen(pixel);
+        blue += qBlue(pixel);
         ++darks;
       }
     }
   }
-  if (darks > 0) check.darkLuminance /= darks;
+  if (darks > 0) check.dark = qRgb(int(red / darks), int(green / darks), int(blue / darks));
   return check;
 }
 
@@ -189,7 +183,7 @@ class ComposedPosterTest : public QObject {
     // The encoder's own modules, flat, none taken from the photo; dark at least 7 : 1 on white.
     const ModuleCheck modules = CheckModules(poster, c, avatar);
     QCOMPARE(modules.off, 0);
-    const double contrast = 1.05 / (modules.darkLuminance + 0.05);
+    const double contrast = ContrastWithWhite(modules.dark);
     QVERIFY2(contrast >= 7, qPrintable(QString::number(contrast)));
     QVERIFY(MidToneShare(poster, c) < 0.1);
 

@@ -293,6 +293,16 @@ double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners
   return double(mid) / double(levels.size());
 }
 
+double ContrastWithWhite(QRgb colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+                           0.0722 * linear(qBlue(colour));
+  return 1.05 / (luminance + 0.05);
+}
+
 QImage PosterRoundTrip(const QImage& picture) {
   QImage box = picture.scaled(kPosterBox, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                    .convertToFormat(QImage::Format_RGB32);

@@ -79,6 +79,9 @@ double MidToneShare(const QImage& picture, const std::array<QPointF, 4>& corners
 // checked in the app tests.
 QImage PosterRoundTrip(const QImage& picture);
 
+// The WCAG 2 contrast ratio between `colour` and white, worked out here apart from the program.
+double ContrastWithWhite(QRgb colour);
+
 // A table row's picture, made when the row runs rather than when the table is listed.
 using MakePicture = std::function<QImage()>;
 

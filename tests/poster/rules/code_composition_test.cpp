@@ -23,15 +23,6 @@ const QrMatrix kMatrix = EncodeQrCode(kCode, QrErrorCorrection::H);
 using test::Lean;
 using test::Side;
 
-double Luminance(QRgb colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-         0.0722 * linear(qBlue(colour));
-}
-
 struct Composition {
   std::optional<ComposedCode> composed;
   QImage drawn;
@@ -111,7 +102,7 @@ TEST_P(ComposeCodeTest, DrawsTheCodeAnewUprightSquareAndDarkOnWhite) {
   EXPECT_LT(test::MidToneShare(made.drawn, c), 0.01);
 
   // Dark modules stand at least 7 : 1 against the white around them.
-  const double contrast = 1.05 / (Luminance(composed.dark) + 0.05);
+  const double contrast = test::ContrastWithWhite(composed.dark);
   EXPECT_GE(contrast, 7);
   if (!GetParam().keepsItsInk) {
     EXPECT_EQ(composed.dark, kNearBlack);
