@@ -327,12 +327,9 @@ void MainWindow::makePoster(const PosterToMake& poster) {
   if (!writer_) return;  // the program ends
   // The poster of the order, whatever the controls show since.
   WidgetWindowCapture capture(this, poster.model);
-  CapturedPoster captured = CapturePoster(capture, kPosterRegion, poster.model,
-                                          {PosterFolderPath(GetDesktopFolder()),
-                                           poster.order.deviceText(),
-                                           poster.order.amount,
-                                           {},
-                                           {}});
+  CapturedPoster captured = CapturePoster(
+      capture, kPosterRegion, poster.model,
+      {PosterFolderPath(GetDesktopFolder()), poster.order.deviceText(), poster.order.amount, {}});
   writer_->write(std::move(captured), poster.codes, poster.order.handOff != PosterHandOff::None);
   ordersWriting_.append(poster.order);
   updateBusyCursorAndWaitingPreview();
