@@ -101,18 +101,18 @@ class PosterRendererTest : public QObject {
     QTest::newRow("built-in, amount too long to fit")
         << "" << 2 << "壹仟贰佰叁拾肆元伍角" << 1
         << QByteArray("8fe2ef1e65714de2c3df342168cbbf14aa6dac89fef053a41b358494cb91ae1b");
-    QTest::newRow("square code alone, placed, caption with halo")
+    QTest::newRow("square code alone, composed")
         << "square" << 1 << "99" << 1
-        << QByteArray("00f0e254d15314494664941802e235aa1d7228a3d356be4f1b53e5a4108a9a70");
-    QTest::newRow("phone screenshot, stretched")
+        << QByteArray("1568e091b5427f699e22dd4df9a99a8ab80a3d8cf0ceca4d4ef16cb30e51c1f4");
+    QTest::newRow("phone screenshot, composed")
         << "screenshot" << 3 << "0.01" << 1
-        << QByteArray("1ce7d74d099d9286ab43b09618d6959dcc0789a3363fab12734beb517f84e93f");
+        << QByteArray("358355935dca30909ed57521dbd4e3c255bf37cd41a149028b972fc015c3e40f");
     QTest::newRow("built-in, larger")
         << "" << 0 << "1000" << 2
         << QByteArray("2b6d180ab270ae7a674f220755cc3ece7ce627700b51cffa3b202fe605897e25");
-    QTest::newRow("square code alone, larger")
+    QTest::newRow("square code alone, composed, larger")
         << "square" << 4 << "10" << 3
-        << QByteArray("447a0ddbb4a65c74e1fd992a438dd96ffbbede9e24c3bf64f9a8d38111fdbb9b");
+        << QByteArray("5128cee3a4084dba49de5c16c6d0e6d4931aa5d783d0c57839b284c05c3a0112");
   }
   void windowCaptureAndRendererDrawTheSamePixels() {
     QFETCH(QString, picture);
