@@ -232,6 +232,11 @@ class PosterHandOffTest : public QObject {
   // A second drag begun before the first one's poster is written carries its own poster, not
   // the first: each press drags out only what it ordered.
   void aDragCarriesThePosterOfItsOwnPress() {
+    // A real drag runs the system's own loop until the button is let go, which events sent by a
+    // test never do; offscreen a drag ends at once, and the order of the presses is what counts.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+      QSKIP("a real drag waits for a real mouse button; checked on the offscreen platform");
+    }
     auto held = std::make_shared<HeldWrites>();
     QStringList answers;
     MainWindow window(std::make_unique<ScriptedFileChooser>(&answers),
