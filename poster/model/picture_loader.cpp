@@ -227,7 +227,6 @@ bool PictureLoader::Shared::Compose(QrCodesResult& result, const ByteBuffer& byt
     if (work->checkDrawnCodes(drawn, result.codes.expected) == PosterQrVerdict::Readable) {
       result.placement.stretched = false;
       result.placement.picture = QRectF(QPointF(), decodedSize);
-      result.placement.quietZone = panel;
       result.placement.composed = composed;
       result.placedPicture = std::move(drawn);
       return true;
