@@ -193,7 +193,9 @@ class ReplacedLoadTest : public QObject {
     QVERIFY(ShowAndWaitForExposure(window));
     SessionEvents seen(window);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(work->holding(), 60'000);
+    // The order is made on the shown picture: its placement held, and the picture itself in
+    // the window, whose signal may still be on its way when the placement is already held.
+    QTRY_VERIFY_WITH_TIMEOUT(work->holding() && seen.events.contains("loaded 收款码.png"), 60'000);
     QTest::mouseClick(window.generateButton(), Qt::LeftButton);
     QTest::mouseClick(window.loadPictureButton(), Qt::LeftButton);
     QVERIFY(!work->heldPlacementStopped());
